@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace modVellamyDivination {
+
+// UTF-8 texts of hexagram 1..64; an empty view for a number outside the table.
+std::string_view Judgement(int hexagram);
+std::string_view Image(int hexagram);
+// The composed text of line 1..6 (bottom = 1): "Changing Line k:", two CR LF, the classical
+// lines each ended by CR LF, then the commentary.
+std::string_view LineText(int hexagram, int line);
+
+} // namespace modVellamyDivination

@@ -1,0 +1,13 @@
+#include <QLocale>
+
+int RunCastingTest(int argc, char** argv);
+int RunTrigramTableTest(int argc, char** argv);
+int RunHexagramTableTest(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale::c());
+    int failures = 0;
+    for (auto run : {RunCastingTest, RunTrigramTableTest, RunHexagramTableTest})
+        failures += run(argc, argv);
+    return failures == 0 ? 0 : 1;
+}
