@@ -1,9 +1,12 @@
+#include "platform/QtDesktop.h"
+#include "ui/frmMain.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.show();
+    platform::QtDesktop desktop;
+    ui::frmMain form(desktop, QStringLiteral("https://www.example.com"));
+    form.show();
     return app.exec();
 }

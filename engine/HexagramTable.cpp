@@ -74,7 +74,9 @@ constexpr std::array<HexagramRow, HexagramTable::size> kHexagrams{{
 
 } // namespace
 
-const std::array<HexagramRow, HexagramTable::size>& HexagramTable::rows() { return kHexagrams; }
+const std::array<HexagramRow, HexagramTable::size>& HexagramTable::rows() {
+    return kHexagrams;
+}
 
 const HexagramRow* HexagramTable::row(int number) {
     if (number < 1 || number > size)

@@ -7,7 +7,7 @@
 namespace modVellamyDivination {
 
 struct HexagramRow {
-    int number; // King Wen number, 1..64
+    int number;               // King Wen number, 1..64
     std::string_view pattern; // six of "1" / "2", top line first: upper trigram, then lower
     std::string_view name;
 };
@@ -21,7 +21,8 @@ public:
 };
 
 struct HexagramMatch {
-    // Upper trigram's pattern followed by the lower one's; empty when either number is out of range.
+    // Upper trigram's pattern followed by the lower one's; empty when either number is out of
+    // range.
     std::string castPattern;
     const HexagramRow* row = nullptr; // nullptr when no hexagram was found
 };

@@ -25,7 +25,9 @@ constexpr std::array<TrigramRow, TrigramTable::size> kTrigrams{{
 
 } // namespace
 
-const std::array<TrigramRow, TrigramTable::size>& TrigramTable::rows() { return kTrigrams; }
+const std::array<TrigramRow, TrigramTable::size>& TrigramTable::rows() {
+    return kTrigrams;
+}
 
 const TrigramRow* TrigramTable::row(int number) {
     if (number < 1 || number > size)

@@ -1,6 +1,6 @@
-#include <QtTest>
-
 #include "engine/Casting.h"
+
+#include <QtTest>
 
 using namespace modVellamyDivination;
 
@@ -51,9 +51,10 @@ private slots:
         QTest::newRow("Ann Lee") << QByteArray("Ann") << QByteArray("Lee") << Casting{6, 5, 3};
         QTest::newRow("Eve Hoy") << QByteArray("Eve") << QByteArray("Hoy") << Casting{8, 8, 2};
         QTest::newRow("Kai Ox") << QByteArray("Kai") << QByteArray("Ox") << Casting{7, 5, 6};
-        QTest::newRow("mary-jo O'Neil") << QByteArray("mary-jo") << QByteArray("O'Neil")
-                                        << Casting{7, 2, 5};
-        QTest::newRow("letterless names") << QByteArray("123") << QByteArray("--") << Casting{8, 8, 6};
+        QTest::newRow("mary-jo O'Neil")
+            << QByteArray("mary-jo") << QByteArray("O'Neil") << Casting{7, 2, 5};
+        QTest::newRow("letterless names")
+            << QByteArray("123") << QByteArray("--") << Casting{8, 8, 6};
     }
     void castName() {
         QFETCH(QByteArray, first);

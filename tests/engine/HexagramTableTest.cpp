@@ -1,13 +1,14 @@
-#include <QtTest>
-
-#include <set>
-
 #include "engine/HexagramTable.h"
+
+#include <QtTest>
+#include <set>
 
 using namespace modVellamyDivination;
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 } // namespace
 
 class HexagramTableTest : public QObject {

@@ -1,20 +1,21 @@
-#include <QtTest>
+#include "engine/TrigramTable.h"
 
+#include <QtTest>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/TrigramTable.h"
-
 using namespace modVellamyDivination;
 
 namespace {
 
-const std::vector<std::string> kDirections{"East",       "North",      "North East", "North West",
-                                           "South",      "South East", "South West", "West"};
+const std::vector<std::string> kDirections{"East",  "North",      "North East", "North West",
+                                           "South", "South East", "South West", "West"};
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 } // namespace
 
@@ -28,21 +29,32 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QStringList>("directions");
-        QTest::newRow("4 Chen") << 4 << "Chen" << "221" << "Green"
-                                << QStringList{"South", "North", "South East", "East", "South West",
-                                               "North West", "North East", "West"};
-        QTest::newRow("7 Ken") << 7 << "Ken" << "122" << "White"
+        QTest::newRow("4 Chen") << 4 << "Chen"
+                                << "221"
+                                << "Green"
+                                << QStringList{"South",      "North",      "South East", "East",
+                                               "South West", "North West", "North East", "West"};
+        QTest::newRow("7 Ken") << 7 << "Ken"
+                               << "122"
+                               << "White"
                                << QStringList{"South West", "North West", "West", "North East",
-                                              "South", "North", "East", "South East"};
-        QTest::newRow("8 Kun") << 8 << "Kun" << "222" << "Orange"
-                               << QStringList{"North East", "West", "North West", "South West",
-                                              "East", "South East", "South", "North"};
-        QTest::newRow("1 Chien") << 1 << "Chien" << "111" << "Gray"
-                                 << QStringList{"West", "North East", "South West", "North West",
-                                                "South East", "East", "North", "South"};
-        QTest::newRow("6 Kan") << 6 << "Kan" << "212" << "Off-White"
-                               << QStringList{"South East", "East", "South", "North", "West",
-                                              "North East", "North West", "South West"};
+                                              "South",      "North",      "East", "South East"};
+        QTest::newRow("8 Kun") << 8 << "Kun"
+                               << "222"
+                               << "Orange" << QStringList{"North East", "West", "North West",
+                                                          "South West", "East", "South East",
+                                                          "South",      "North"};
+        QTest::newRow("1 Chien") << 1 << "Chien"
+                                 << "111"
+                                 << "Gray" << QStringList{"West",       "North East", "South West",
+                                                          "North West", "South East", "East",
+                                                          "North",      "South"};
+        QTest::newRow("6 Kan") << 6 << "Kan"
+                               << "212"
+                               << "Off-White"
+                               << QStringList{"South East", "East",      "South",
+                                              "North",      "West",      "North East",
+                                              "North West", "South West"};
     }
     void rows() {
         QFETCH(int, number);
@@ -91,7 +103,8 @@ private slots:
         const char* own[] = {"North West", "West",  "South",      "East",
                              "South East", "North", "North East", "South West"};
         for (int n = 1; n <= 8; ++n)
-            QCOMPARE(Q(TrigramTable::row(n)->direction(Aspect::Personal)), QString::fromUtf8(own[n - 1]));
+            QCOMPARE(Q(TrigramTable::row(n)->direction(Aspect::Personal)),
+                     QString::fromUtf8(own[n - 1]));
     }
 
     void row_outOfRange_isNull_data() {

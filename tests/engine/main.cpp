@@ -3,11 +3,13 @@
 int RunCastingTest(int argc, char** argv);
 int RunTrigramTableTest(int argc, char** argv);
 int RunHexagramTableTest(int argc, char** argv);
+int RunInterpretationTextsTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     int failures = 0;
-    for (auto run : {RunCastingTest, RunTrigramTableTest, RunHexagramTableTest})
+    for (auto run :
+         {RunCastingTest, RunTrigramTableTest, RunHexagramTableTest, RunInterpretationTextsTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Casting.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// A saved reading: six lines, each the scrambled decimal text of one casting number ended by
+// CR LF, in the order name upper, lower, moving, birth upper, lower, moving.
+struct ReadingFile {
+    static constexpr int lineCount = 6;
+    // More than any reading file holds; a reader stops here so a huge file costs nothing.
+    static constexpr std::size_t maxBytes = 4096;
+
+    // The bytes of the file for the current reading.
+    static std::string Encode(const modVellamyDivination::Casting& name,
+                              const modVellamyDivination::Casting& birth);
+
+    // The descrambled text of each of the first six lines of a file's first bytes, or nothing
+    // for a line the file does not hold. A line ends at CR or CR LF (a lone LF
+    // belongs to the line); a last line without an
+    // end counts, unless `truncated` says the file went on past these bytes, in which case that
+    // line is cut off and yields nothing.
+    static std::array<std::optional<std::string>, lineCount> DecodeLines(std::string_view bytes,
+                                                                         bool truncated);
+};
+
+} // namespace files

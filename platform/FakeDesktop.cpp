@@ -1,0 +1,105 @@
+#include "FakeDesktop.h"
+
+#include "QtDesktop.h"
+
+namespace platform {
+namespace {
+
+template <typename T> std::optional<QString> Next(std::deque<T>& answers) {
+    if (answers.empty())
+        return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+MessageAnswer FakeDesktop::message(QWidget* parent, const QString& text, MessageIcon icon,
+                                   MessageButtons buttons) {
+    messages.push_back({text, icon, buttons, parent});
+    log << QStringLiteral("message:") + text;
+    if (onMessage)
+        onMessage(messages.back());
+    if (!messageAnswers.empty()) {
+        const MessageAnswer answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
+
+std::optional<QString> FakeDesktop::askSaveFileName(QWidget*, const FileDialog& dialog) {
+    saveDialogs.push_back(dialog);
+    log << QStringLiteral("askSave");
+    return Next(saveAnswers);
+}
+
+std::optional<QString> FakeDesktop::askOpenFileName(QWidget*, const FileDialog& dialog) {
+    openDialogs.push_back(dialog);
+    log << QStringLiteral("askOpen");
+    return Next(openAnswers);
+}
+
+bool FakeDesktop::openUrl(const QString& address) {
+    if (!QtDesktop::isWebAddress(address)) {
+        refusedUrls << address;
+        return false;
+    }
+    openedUrls << address;
+    log << QStringLiteral("openUrl:") + address;
+    return true;
+}
+
+QString FakeDesktop::readSetting(const QString& application, const QString& section,
+                                 const QString& key) {
+    log << QStringLiteral("readSetting");
+    return settings.value(application + QLatin1Char('/') + section + QLatin1Char('/') + key);
+}
+
+void FakeDesktop::writeSetting(const QString& application, const QString& section,
+                               const QString& key, const QString& value) {
+    log << QStringLiteral("writeSetting:") + value;
+    settings.insert(application + QLatin1Char('/') + section + QLatin1Char('/') + key, value);
+}
+
+void FakeDesktop::flushSettings() {
+    ++flushes;
+    log << QStringLiteral("flushSettings");
+}
+
+QDate FakeDesktop::today() {
+    return currentDate;
+}
+
+void FakeDesktop::seedRandomFromClock() {
+    ++seeds;
+    log << QStringLiteral("seedRandom");
+}
+
+int FakeDesktop::randomBetween(int lowest, int highest) {
+    if (!randomAnswers.empty()) {
+        const int answer = randomAnswers.front();
+        randomAnswers.pop_front();
+        return answer;
+    }
+    return std::uniform_int_distribution<int>(lowest, highest)(random);
+}
+
+void FakeDesktop::clearClipboard() {
+    ++clipboardClears;
+}
+
+bool FakeDesktop::claimSingleInstance() {
+    log << QStringLiteral("claimSingleInstance");
+    return !otherInstanceRunning;
+}
+
+QStringList FakeDesktop::messageTexts() const {
+    QStringList texts;
+    for (const Message& m : messages)
+        texts << m.text;
+    return texts;
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Desktop.h"
+
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <memory>
+
+class QSettings;
+
+namespace platform {
+
+// The real desktop, on Qt's dialogs, services, settings and lock files.
+class QtDesktop final : public Desktop {
+public:
+    struct Locations {
+        // An INI file to keep the settings in instead of the platform's per-user store.
+        QString settingsFile;
+        // Where the single-instance lock lives; the user's runtime or temporary folder if empty.
+        QString lockFolder;
+    };
+
+    QtDesktop();
+    explicit QtDesktop(Locations locations);
+    ~QtDesktop() override;
+
+    MessageAnswer message(QWidget* parent, const QString& text, MessageIcon icon,
+                          MessageButtons buttons) override;
+    std::optional<QString> askSaveFileName(QWidget* parent, const FileDialog& dialog) override;
+    std::optional<QString> askOpenFileName(QWidget* parent, const FileDialog& dialog) override;
+    bool openUrl(const QString& address) override;
+    QString readSetting(const QString& application, const QString& section,
+                        const QString& key) override;
+    void writeSetting(const QString& application, const QString& section, const QString& key,
+                      const QString& value) override;
+    void flushSettings() override;
+    QDate today() override;
+    void seedRandomFromClock() override;
+    int randomBetween(int lowest, int highest) override;
+    void clearClipboard() override;
+    bool claimSingleInstance() override;
+
+    // Only http and https addresses with a host may reach the browser.
+    static bool isWebAddress(const QString& address);
+
+private:
+    QSettings& settingsFor(const QString& application);
+    QString settingPath(const QString& application, const QString& section,
+                        const QString& key) const;
+
+    Locations m_locations;
+    QString m_settingsApplication;
+    std::unique_ptr<QSettings> m_settings;
+    QRandomGenerator m_random;
+    std::unique_ptr<QLockFile> m_instanceLock;
+};
+
+} // namespace platform

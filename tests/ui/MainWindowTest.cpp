@@ -1,0 +1,409 @@
+#include "WidgetProbe.h"
+#include "engine/InterpretationTexts.h"
+#include "platform/FakeDesktop.h"
+#include "ui/ImageList.h"
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QtTest>
+
+using modVellamyDivination::Casting;
+using platform::FakeDesktop;
+using platform::MessageIcon;
+using testsupport::Child;
+
+Q_DECLARE_METATYPE(Casting)
+
+namespace {
+
+struct Window {
+    FakeDesktop desktop;
+    ui::frmMain form{desktop, QStringLiteral("https://www.example.com")};
+
+    Window() {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+    template <typename T> T* get(const char* name) { return Child<T>(&form, QLatin1String(name)); }
+    QString current() { return get<QStackedWidget>("views")->currentWidget()->objectName(); }
+    void enter(const QString& first, const QString& last, int day, int month, int year) {
+        get<QLineEdit>("txtName(0)")->setText(first);
+        get<QLineEdit>("txtName(1)")->setText(last);
+        get<QComboBox>("cboDate")->setCurrentIndex(day - 1);
+        get<QComboBox>("cboMonth")->setCurrentIndex(month - 1);
+        get<QComboBox>("cboYear")->setCurrentIndex(year - 1900);
+    }
+    void proceed() { QTest::mouseClick(get<QPushButton>("cmdProceed"), Qt::LeftButton); }
+    QString value(int index) {
+        return get<QLabel>(qPrintable(QStringLiteral("lblResult(%1)").arg(index)))->text();
+    }
+    // Everything the result view shows, to compare two displays.
+    QStringList snapshot() {
+        QStringList all;
+        for (int i = 0; i < 20; ++i)
+            all << value(i);
+        const ui::ImageList& images = *form.readingControls().IMG;
+        for (int i = 0; i < 18; ++i) {
+            all << QString::number(testsupport::PictureIndex(
+                get<QLabel>(qPrintable(QStringLiteral("picLine(%1)").arg(i))), images.image(1),
+                images.image(2)));
+        }
+        all << get<QTextEdit>("RTB(0)")->toHtml() << get<QTextEdit>("RTB(1)")->toHtml();
+        return all;
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_entryViewWithFirstEntries() {
+        Window w;
+        QCOMPARE(w.current(), QStringLiteral("fraMain"));
+        QCOMPARE(w.form.windowTitle(), QStringLiteral("Tarn Vellamy Oracle v1.0"));
+        QCOMPARE(w.form.centralWidget()->size(), QSize(544, 402));
+        QCOMPARE(w.get<QComboBox>("cboDate")->count(), 31);
+        QCOMPARE(w.get<QComboBox>("cboDate")->currentText(), QStringLiteral("1"));
+        QCOMPARE(w.get<QComboBox>("cboMonth")->count(), 12);
+        QCOMPARE(w.get<QComboBox>("cboMonth")->itemText(11), QStringLiteral("December"));
+        QCOMPARE(w.get<QComboBox>("cboMonth")->currentText(), QStringLiteral("January"));
+        QCOMPARE(w.get<QComboBox>("cboYear")->count(), 151);
+        QCOMPARE(w.get<QComboBox>("cboYear")->currentText(), QStringLiteral("1900"));
+        QCOMPARE(w.get<QComboBox>("cboYear")->itemText(150), QStringLiteral("2050"));
+        QVERIFY(!w.get<QComboBox>("cboYear")->isEditable());
+        QVERIFY(w.get<QLineEdit>("txtName(0)")->text().isEmpty());
+        QVERIFY(w.get<QLineEdit>("txtName(0)")->maxLength() > 1000000);
+        QCOMPARE(w.get<QTabBar>("TS")->currentIndex(), 0);
+        QCOMPARE(w.form.nameCasting(), Casting{});
+        QCOMPARE(w.form.birthCasting(), Casting{});
+        QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    void layout_controlsAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("views") << "views" << QRect(2, 32, 540, 313) << "";
+        QTest::newRow("cmdOpen") << "cmdOpen" << QRect(45, 40, 455, 39)
+                                 << "&Open Previously Saved Reading";
+        QTest::newRow("cmdProceed")
+            << "cmdProceed" << QRect(45, 260, 455, 27) << "&Get My Vellamy Oracle Reading";
+        QTest::newRow("fraName") << "fraName" << QRect(276, 105, 223, 60) << "Name";
+        QTest::newRow("fraDOB") << "fraDOB" << QRect(276, 174, 223, 60) << "Date Of Birth";
+        QTest::newRow("txtName(0)") << "txtName(0)" << QRect(6, 32, 100, 23) << "";
+        QTest::newRow("txtName(1)") << "txtName(1)" << QRect(117, 32, 100, 23) << "";
+        QTest::newRow("cboMonth") << "cboMonth" << QRect(55, 32, 94, 21) << "";
+        QTest::newRow("TS") << "TS" << QRect(2, 8, 537, 20) << "";
+        QTest::newRow("fraTrigram_Upper")
+            << "fraTrigram_Upper" << QRect(8, 35, 260, 136) << "Upper Trigram";
+        QTest::newRow("fraTrigram_Lower")
+            << "fraTrigram_Lower" << QRect(8, 171, 260, 136) << "Lower Trigram";
+        QTest::newRow("fraHexagram") << "fraHexagram" << QRect(272, 35, 260, 120) << "Hexagram";
+        QTest::newRow("fraChanging_Line")
+            << "fraChanging_Line" << QRect(272, 155, 260, 120) << "Changing Line";
+        QTest::newRow("RTB(0)") << "RTB(0)" << QRect(4, 18, 169, 93) << "";
+        QTest::newRow("picLine(2)") << "picLine(2)" << QRect(176, 42, 82, 13) << "";
+        QTest::newRow("picLine(5)") << "picLine(5)" << QRect(176, 44, 82, 13) << "";
+        QTest::newRow("picLine(17)") << "picLine(17)" << QRect(176, 83, 82, 13) << "";
+        QTest::newRow("cmdSave") << "cmdSave" << QRect(392, 280, 67, 27) << "&Save";
+        QTest::newRow("cmdBack") << "cmdBack" << QRect(465, 280, 67, 27) << "&Back";
+        QTest::newRow("Label14")
+            << "Label14" << QRect(107, 2, 330, 29)
+            << "The Most Popular Online Mystic Discussion Forum. Click Here To "
+               "Visit https://www.example.com Now.";
+        QTest::newRow("fraFullBrand") << "fraFullBrand" << QRect(2, 345, 540, 57) << "";
+        QTest::newRow("lblCobrand")
+            << "lblCobrand" << QRect(2, 11, 527, 43)
+            << "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+               "Put your site's name &  link here. See \"Help\" for details. Click Here for more "
+               "info on co-branding.";
+        QTest::newRow("lblFullBrand")
+            << "lblFullBrand" << QRect(2, 11, 527, 43)
+            << "Home Business Opportunity. Start your own Internet business and make money online. "
+               "Get this software fully branded for your website. Click here for more details.";
+    }
+    void layout_controlsAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        Window w;
+        QWidget* widget = Child<QWidget>(&w.form, name);
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text(), caption);
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !caption.isEmpty())
+            QCOMPARE(label->text(), caption);
+        if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            QCOMPARE(frame->title(), caption);
+            QCOMPARE(frame->palette().color(QPalette::Window), QColor(232, 96, 170));
+            QVERIFY(frame->font().bold());
+        }
+    }
+
+    void trigramPanels_captionsInOrder() {
+        Window w;
+        const QStringList captions{"Color",        "Success",      "Health",
+                                   "Relationship", "Personal",     "Mishaps",
+                                   "Five Ghosts",  "Six Killings", "Total Loss"};
+        const int upper[] = {4, 6, 7, 8, 9, 10, 11, 12, 13};
+        for (int row = 0; row < 9; ++row) {
+            auto* label = w.get<QLabel>(qPrintable(QStringLiteral("lblLabel(%1)").arg(upper[row])));
+            QCOMPARE(label->text(), captions[row]);
+            QCOMPARE(label->pos(), QPoint(8, 16 + 13 * row));
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(224, 224, 224));
+            auto* lower = w.get<QLabel>(qPrintable(QStringLiteral("lblLabel(%1)").arg(14 + row)));
+            QCOMPARE(lower->text(), captions[row]);
+            QCOMPARE(lower->parentWidget()->objectName(), QStringLiteral("fraTrigram_Lower"));
+        }
+    }
+
+    void hiddenControls_neverReachable() {
+        Window w;
+        for (const char* name : {"optSex(0)", "optSex(1)"}) {
+            QVERIFY(!w.get<QRadioButton>(name)->isVisible());
+            QVERIFY(!w.get<QRadioButton>(name)->isEnabled());
+        }
+        QVERIFY(!w.get<QLabel>("Label5")->isVisible());
+        auto* calculate = w.form.findChild<QAction*>(QStringLiteral("mnuCalculate"));
+        auto* makeMoney = w.form.findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
+        QVERIFY(calculate && !calculate->isVisible());
+        QVERIFY(makeMoney && !makeMoney->isVisible() && !makeMoney->isEnabled());
+        QStringList topLevel;
+        for (QAction* action : w.form.menuBar()->actions())
+            if (action->isVisible())
+                topLevel << action->text();
+        QCOMPARE(topLevel, (QStringList{"&File", "&Help", "&Donate"}));
+    }
+
+    void validateInput_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("focus");
+        const int error = int(MessageIcon::Error), info = int(MessageIcon::Information);
+        const QString febMessage = "Please Enter Correct Date Or Month!";
+        const QString monthMessage = "Please Enter Correct Date Or Month !";
+        QTest::newRow("both empty")
+            << ""
+            << "" << 1 << 1 << 1900 << "Please Enter Your First Name" << error << "txtName(0)";
+        QTest::newRow("last empty")
+            << "Ann"
+            << "" << 1 << 1 << 1900 << "Please Enter Your Last Name" << error << "txtName(1)";
+        QTest::newRow("spaces count as filled") << " "
+                                                << "  " << 1 << 1 << 1900 << "" << 0 << "";
+        QTest::newRow("29 Feb 1900 never existed")
+            << "A"
+            << "B" << 29 << 2 << 1900 << febMessage << info << "";
+        QTest::newRow("29 Feb 1901") << "A"
+                                     << "B" << 29 << 2 << 1901 << febMessage << info << "";
+        QTest::newRow("29 Feb 1904") << "A"
+                                     << "B" << 29 << 2 << 1904 << "" << 0 << "";
+        QTest::newRow("29 Feb 2000") << "A"
+                                     << "B" << 29 << 2 << 2000 << "" << 0 << "";
+        QTest::newRow("30 Feb 2000") << "A"
+                                     << "B" << 30 << 2 << 2000 << febMessage << info << "";
+        QTest::newRow("31 Feb 2004") << "A"
+                                     << "B" << 31 << 2 << 2004 << febMessage << info << "";
+        QTest::newRow("28 Feb 1901") << "A"
+                                     << "B" << 28 << 2 << 1901 << "" << 0 << "";
+        QTest::newRow("31 Apr") << "A"
+                                << "B" << 31 << 4 << 1990 << monthMessage << info << "";
+        QTest::newRow("31 Jun") << "A"
+                                << "B" << 31 << 6 << 1990 << monthMessage << info << "";
+        QTest::newRow("31 Sep") << "A"
+                                << "B" << 31 << 9 << 1990 << monthMessage << info << "";
+        QTest::newRow("31 Nov") << "A"
+                                << "B" << 31 << 11 << 1990 << monthMessage << info << "";
+        QTest::newRow("30 Apr") << "A"
+                                << "B" << 30 << 4 << 1990 << "" << 0 << "";
+        QTest::newRow("31 Jan") << "A"
+                                << "B" << 31 << 1 << 1990 << "" << 0 << "";
+        QTest::newRow("31 May") << "A"
+                                << "B" << 31 << 5 << 1990 << "" << 0 << "";
+        QTest::newRow("31 Dec 2050") << "A"
+                                     << "B" << 31 << 12 << 2050 << "" << 0 << "";
+    }
+    void validateInput() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        QFETCH(QString, focus);
+        Window w;
+        w.enter(first, last, day, month, year);
+        w.get<QPushButton>("cmdOpen")->setFocus();
+        w.proceed();
+        if (message.isEmpty()) {
+            QVERIFY(w.desktop.messages.empty());
+            QCOMPARE(w.current(), QStringLiteral("fraResult"));
+            return;
+        }
+        QCOMPARE(w.desktop.messageTexts(), QStringList{message});
+        QCOMPARE(int(w.desktop.messages.front().icon), icon);
+        QCOMPARE(w.desktop.messages.front().buttons, platform::MessageButtons::Ok);
+        QCOMPARE(w.current(), QStringLiteral("fraMain"));
+        // A date check moves no focus: it stays on the button the click gave it to.
+        const QString expectedFocus = focus.isEmpty() ? QStringLiteral("cmdProceed") : focus;
+        QCOMPARE(QApplication::focusWidget()->objectName(), expectedFocus);
+    }
+
+    void readingCommand_showsNameReadingOnFirstTab() {
+        Window w;
+        w.enter("Ann", "Lee", 15, 3, 1982);
+        w.get<QTabBar>("TS")->setCurrentIndex(1);
+        w.proceed();
+        QCOMPARE(w.form.nameCasting(), (Casting{6, 5, 3}));
+        QCOMPARE(w.form.birthCasting(), (Casting{1, 7, 2}));
+        QCOMPARE(w.current(), QStringLiteral("fraResult"));
+        QCOMPARE(w.get<QTabBar>("TS")->currentIndex(), 0);
+        QCOMPARE(w.value(18), QStringLiteral("Kan"));
+        QCOMPARE(w.value(0), QStringLiteral("Off-White"));
+        QCOMPARE(w.value(19), QStringLiteral("Sun"));
+        QCOMPARE(w.value(9), QStringLiteral("Blue"));
+        QVERIFY(w.get<QTextEdit>("RTB(0)")->toPlainText().startsWith(
+            "Name\nThe Well\n\nHexagram Number\n48\n"));
+        QVERIFY(w.get<QTextEdit>("RTB(1)")->toPlainText().startsWith("Changing Line 3:"));
+    }
+
+    void readingCommand_trimsNames() {
+        Window w;
+        w.enter("  Ann  ", " Lee ", 15, 3, 1982);
+        w.proceed();
+        QCOMPARE(w.form.nameCasting(), (Casting{6, 5, 3}));
+    }
+
+    void hiddenCalculateEntry_runsTheReadingCommand() {
+        Window w;
+        w.enter("Eve", "Hoy", 8, 8, 2000);
+        w.form.findChild<QAction*>(QStringLiteral("mnuCalculate"))->trigger();
+        QCOMPARE(w.form.nameCasting(), (Casting{8, 8, 2}));
+        QCOMPARE(w.form.birthCasting(), (Casting{8, 8, 6}));
+        QCOMPARE(w.current(), QStringLiteral("fraResult"));
+    }
+
+    void tabs_switchBetweenNameAndBirthReading() {
+        Window w;
+        w.enter("Ann", "Lee", 15, 3, 1982);
+        w.proceed();
+        const QStringList nameDisplay = w.snapshot();
+        auto* tabs = w.get<QTabBar>("TS");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(w.value(18), QStringLiteral("Chien"));
+        QCOMPARE(w.value(19), QStringLiteral("Ken"));
+        QVERIFY(
+            w.get<QTextEdit>("RTB(0)")->toPlainText().contains("Retreat\n\nHexagram Number\n33\n"));
+        QVERIFY(w.get<QTextEdit>("RTB(1)")->toPlainText().startsWith("Changing Line 2:"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(w.snapshot(), nameDisplay);
+    }
+
+    void back_thenSameCommand_givesSameReadingOnFirstTab() {
+        Window w;
+        w.enter("Kai", "Ox", 1, 1, 1900);
+        w.proceed();
+        const QStringList first = w.snapshot();
+        w.get<QTabBar>("TS")->setCurrentIndex(1);
+        QTest::mouseClick(w.get<QPushButton>("cmdBack"), Qt::LeftButton);
+        QCOMPARE(w.current(), QStringLiteral("fraMain"));
+        QCOMPARE(w.get<QLineEdit>("txtName(0)")->text(), QStringLiteral("Kai"));
+        QCOMPARE(w.get<QTabBar>("TS")->currentIndex(), 1);
+        w.proceed();
+        QCOMPARE(w.get<QTabBar>("TS")->currentIndex(), 0);
+        QCOMPARE(w.snapshot(), first);
+    }
+
+    void refusedCommand_leavesWindowAsItWas() {
+        Window w;
+        w.enter("Ann", "Lee", 15, 3, 1982);
+        w.proceed();
+        w.get<QTabBar>("TS")->setCurrentIndex(1);
+        const QStringList shown = w.snapshot();
+        QTest::mouseClick(w.get<QPushButton>("cmdBack"), Qt::LeftButton);
+        w.enter("Ann", "Lee", 31, 4, 1990);
+        w.proceed();
+        QCOMPARE(w.desktop.messageTexts(), QStringList{"Please Enter Correct Date Or Month !"});
+        QCOMPARE(w.current(), QStringLiteral("fraMain"));
+        QCOMPARE(w.get<QTabBar>("TS")->currentIndex(), 1);
+        QCOMPARE(w.form.nameCasting(), (Casting{6, 5, 3}));
+        QCOMPARE(w.snapshot(), shown);
+    }
+
+    void clipboard_emptiedByCastingAndByTheMouse() {
+        Window w;
+        w.enter("Ann", "Lee", 15, 3, 1982);
+        w.proceed();
+        QVERIFY(w.desktop.clipboardClears > 0);
+        for (const char* name : {"RTB(0)", "RTB(1)"}) {
+            QWidget* viewport = w.get<QTextEdit>(name)->viewport();
+            w.desktop.clipboardClears = 0;
+            QTest::mouseMove(viewport, QPoint(10, 10));
+            QTest::mouseMove(viewport, QPoint(20, 12));
+            QVERIFY2(w.desktop.clipboardClears > 0, name);
+            w.desktop.clipboardClears = 0;
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(w.desktop.clipboardClears, 2); // press and release
+        }
+    }
+
+    void rtb_isReadOnly() {
+        Window w;
+        w.enter("Ann", "Lee", 15, 3, 1982);
+        w.proceed();
+        auto* box = w.get<QTextEdit>("RTB(0)");
+        const QString before = box->toPlainText();
+        box->setFocus();
+        QTest::keyClicks(box, "typed");
+        QCOMPARE(box->toPlainText(), before);
+    }
+
+    void mnemonics_registerAltShortcuts() {
+        // Synthetic key events are not spontaneous, so Qt's shortcut map ignores them; the
+        // registered accelerators are checked instead.
+        Window w;
+        const std::pair<const char*, const char*> buttons[] = {{"cmdOpen", "Alt+O"},
+                                                               {"cmdProceed", "Alt+G"},
+                                                               {"cmdSave", "Alt+S"},
+                                                               {"cmdBack", "Alt+B"}};
+        for (const auto& [name, keys] : buttons)
+            QCOMPARE(w.get<QPushButton>(name)->shortcut(), QKeySequence(QLatin1String(keys)));
+        QCOMPARE(QKeySequence::mnemonic(w.form.findChild<QAction*>("mnuExit")->text()),
+                 QKeySequence("Alt+X"));
+    }
+
+    void exitEntry_closesTheWindow() {
+        Window w;
+        QSignalSpy closing(&w.form, &ui::frmMain::closing);
+        w.form.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        QCOMPARE(closing.count(), 1);
+        QVERIFY(!w.form.isVisible());
+    }
+};
+
+int RunMainWindowTest(int argc, char** argv) {
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

@@ -1,0 +1,4 @@
+#include <QtTest>
+int RunReadingFileCommandsTest(int, char**) {
+    return 0;
+}

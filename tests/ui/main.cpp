@@ -1,0 +1,15 @@
+#include <QApplication>
+#include <QLocale>
+
+int RunMainWindowTest(int argc, char** argv);
+int RunComposeReadingTest(int argc, char** argv);
+int RunReadingFileCommandsTest(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    int failures = 0;
+    for (auto run : {RunMainWindowTest, RunComposeReadingTest, RunReadingFileCommandsTest})
+        failures += run(argc, argv);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,109 @@
+#include "ComposeReading.h"
+
+#include "ImageList.h"
+#include "Style.h"
+#include "engine/HexagramTable.h"
+#include "engine/InterpretationTexts.h"
+#include "engine/TrigramTable.h"
+
+#include <QLabel>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace modVellamyDivination {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ShowTrigram(const ReadingControls& controls, const TrigramRow* row, int firstValue,
+                 int nameLabel) {
+    auto set = [&](int index, std::string_view text) {
+        if (QLabel* label = controls.lblResult[static_cast<std::size_t>(index)]) {
+            label->setText(Text(text));
+            label->adjustSize();
+        }
+    };
+    set(nameLabel, row != nullptr ? row->name : std::string_view{});
+    set(firstValue, row != nullptr ? row->colour : std::string_view{});
+    for (int aspect = 0; aspect < AspectCount; ++aspect) {
+        set(firstValue + 1 + aspect, row != nullptr
+                                         ? row->directions[static_cast<std::size_t>(aspect)]
+                                         : std::string_view{});
+    }
+}
+
+void Insert(QTextCursor& cursor, const QString& text, const QColor& colour, bool bold) {
+    QTextCharFormat format;
+    format.setForeground(colour);
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    cursor.insertText(text, format);
+}
+
+void ShowPicture(const ReadingControls& controls, int index, char digit) {
+    if (QLabel* picture = controls.picLine[static_cast<std::size_t>(index)])
+        picture->setPixmap(controls.IMG != nullptr ? controls.IMG->pictureOf(digit) : QPixmap());
+}
+
+} // namespace
+
+void ComposeReading(const ReadingControls& controls, const std::int16_t& upper,
+                    const std::int16_t& lower, const std::int16_t& moving) {
+    const TrigramRow* upperRow = TrigramTable::row(upper);
+    const TrigramRow* lowerRow = TrigramTable::row(lower);
+    const HexagramMatch match = FindHexagram(upper, lower);
+
+    QString name, number, judgement, image, lineText;
+    std::string changed;
+    if (match.row != nullptr) {
+        name = Text(match.row->name);
+        number = QString::number(match.row->number);
+        judgement = Text(Judgement(match.row->number));
+        image = Text(Image(match.row->number));
+        changed = ChangedPattern(match.castPattern, moving);
+        lineText = Text(LineText(match.row->number, moving));
+    }
+
+    ShowTrigram(controls, upperRow, 0, 18);
+    ShowTrigram(controls, lowerRow, 9, 19);
+
+    if (QTextEdit* box = controls.RTB[0]) {
+        box->clear();
+        QTextCursor cursor(box->document());
+        const QColor& heading = ui::colours::lightCyan;
+        const QColor& value = ui::colours::white;
+        Insert(cursor, QStringLiteral("Name") + kLineBreak, heading, true);
+        Insert(cursor, name + kLineBreak + kLineBreak, value, false);
+        Insert(cursor, QStringLiteral("Hexagram Number") + kLineBreak, heading, true);
+        Insert(cursor, number + kLineBreak + kLineBreak, value, false);
+        Insert(cursor, QStringLiteral("Judgement") + kLineBreak, heading, true);
+        Insert(cursor, judgement + kLineBreak + kLineBreak, value, false);
+        Insert(cursor, QStringLiteral("Image") + kLineBreak, heading, true);
+        Insert(cursor, image + kLineBreak, value, false);
+        box->moveCursor(QTextCursor::Start);
+    }
+    if (QTextEdit* box = controls.RTB[1]) {
+        box->clear();
+        QTextCursor cursor(box->document());
+        Insert(cursor, lineText, ui::colours::white, false);
+        box->moveCursor(QTextCursor::Start);
+    }
+
+    // Without a hexagram each trigram still draws its own three lines where it is in range, and
+    // the changed hexagram equals the cast one.
+    for (int i = 0; i < 6; ++i) {
+        const TrigramRow* row = i < 3 ? upperRow : lowerRow;
+        const char digit = row != nullptr ? row->pattern[static_cast<std::size_t>(i % 3)] : '\0';
+        const char changedDigit =
+            changed.size() == 6 ? changed[static_cast<std::size_t>(i)] : digit;
+        ShowPicture(controls, i, digit);
+        ShowPicture(controls, i + 6, digit);
+        ShowPicture(controls, i + 12, changedDigit);
+    }
+}
+
+} // namespace modVellamyDivination

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ui {
+
+// A label that acts as a web link: hand pointer, reachable by Tab, activated by a click or by
+// Enter or Space while it has the focus.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#include "Style.h"
+
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+namespace ui {
+
+QFont FontFamily(const QString& family, double points, bool bold) {
+    QFont font;
+    font.setFamilies({family, QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Bitstream Vera Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont VerdanaFont(double points, bool bold, bool underline) {
+    QFont font = FontFamily(QStringLiteral("Verdana"), points, bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetForeground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace ui

@@ -1,0 +1,238 @@
+#include "frmMain.h"
+
+#include "LinkLabel.h"
+#include "Style.h"
+#include "files/ReadingFile.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Desktop.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace ui {
+namespace {
+
+// Holds the reading command's depth for as long as the command runs.
+class CommandScope {
+public:
+    explicit CommandScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~CommandScope() { --m_depth; }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+private:
+    int& m_depth;
+};
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+} // namespace
+
+frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidget* parent)
+    : QMainWindow(parent), m_desktop(desktop) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(platform::WindowCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vellamy-oracle-256.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setFont(VerdanaFont(8.25));
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Px(8160), Px(6030));
+    SetBackground(client, colours::black);
+    setCentralWidget(client);
+    buildMenus();
+
+    m_views = new QStackedWidget(client);
+    m_views->setObjectName(QStringLiteral("views"));
+    m_views->setGeometry(TwipsRect(35, 480, 8100, 4695));
+    m_fraMain = buildEntryView();
+    m_views->addWidget(m_fraMain);
+    m_views->addWidget(buildResultView());
+    m_views->setCurrentWidget(m_fraMain);
+    buildBanners(client, forumAddress);
+    showPromotion(true);
+
+    // The border is fixed: the window keeps the size of its menu bar and client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+frmMain::~frmMain() = default;
+
+bool frmMain::ValidateInput() {
+    using platform::MessageIcon;
+    if (m_txtName[0]->text().isEmpty()) {
+        m_desktop.message(this, tr("Please Enter Your First Name"), MessageIcon::Error);
+        m_txtName[0]->setFocus();
+        return false;
+    }
+    if (m_txtName[1]->text().isEmpty()) {
+        m_desktop.message(this, tr("Please Enter Your Last Name"), MessageIcon::Error);
+        m_txtName[1]->setFocus();
+        return false;
+    }
+    const int day = m_cboDate->currentIndex() + 1;
+    const int month = m_cboMonth->currentIndex() + 1;
+    const int year = m_cboYear->currentText().toInt();
+    const int lastOfFebruary = IsLeapYear(year) ? 29 : 28;
+    if (month == 2 && day > lastOfFebruary) {
+        m_desktop.message(this, tr("Please Enter Correct Date Or Month!"),
+                          MessageIcon::Information);
+        return false;
+    }
+    if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+        m_desktop.message(this, tr("Please Enter Correct Date Or Month !"),
+                          MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdProceed_Click() {
+    CommandScope scope(m_readingCommandDepth);
+    if (ValidateInput()) {
+        const QByteArray first = m_txtName[0]->text().trimmed().toUtf8();
+        const QByteArray last = m_txtName[1]->text().trimmed().toUtf8();
+        m_nameCasting = modVellamyDivination::CastName(
+            std::string_view(first.constData(), static_cast<std::size_t>(first.size())),
+            std::string_view(last.constData(), static_cast<std::size_t>(last.size())));
+        m_birthCasting = modVellamyDivination::CastBirthDate(m_cboDate->currentText().toInt(),
+                                                             m_cboMonth->currentIndex() + 1,
+                                                             m_cboYear->currentText().toInt());
+        showNameReadingInFront();
+    }
+    if (m_readingCommandDepth == 1)
+        emit readingCommandFinished();
+}
+
+void frmMain::showReading(const modVellamyDivination::Casting& casting) {
+    modVellamyDivination::ComposeReading(m_reading, casting.upper, casting.lower, casting.moving);
+}
+
+void frmMain::showNameReadingInFront() {
+    showReading(m_nameCasting);
+    m_TS->setCurrentIndex(0);
+    m_views->setCurrentWidget(m_fraResult);
+}
+
+void frmMain::TS_Click(int index) {
+    showReading(index == 0 ? m_nameCasting : m_birthCasting);
+}
+
+void frmMain::cmdBack_Click() {
+    m_views->setCurrentWidget(m_fraMain);
+}
+
+void frmMain::cmdSave_Click() {
+    const std::optional<QString> path = m_desktop.askSaveFileName(
+        this, {platform::ApplicationTitle(), tr("Tarn Vellamy Oracle") + QStringLiteral(" (*.vmy)"),
+               QStringLiteral("vmy")});
+    if (!path)
+        return;
+    // Written to a temporary file and renamed over the target only when complete, so a failed
+    // save never leaves half a file nor damages the one that was there.
+    QSaveFile file(*path);
+    const std::string bytes = files::ReadingFile::Encode(m_nameCasting, m_birthCasting);
+    const auto size = static_cast<qint64>(bytes.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size ||
+        !file.commit()) {
+        m_desktop.message(this,
+                          tr("The reading was not saved to %1.\n%2")
+                              .arg(QDir::toNativeSeparators(*path), file.errorString()),
+                          platform::MessageIcon::Error);
+    }
+}
+
+void frmMain::cmdOpen_Click() {
+    const std::optional<QString> path = m_desktop.askOpenFileName(
+        this,
+        {tr("Select the source file"),
+         tr("Tarn Vellamy Oracle (*.vmy)") + QStringLiteral(" (*.vmy)"), QStringLiteral("vmy")});
+    if (!path)
+        return;
+    if (!path->endsWith(QLatin1String("vmy"), Qt::CaseSensitive)) {
+        m_desktop.message(this, tr("Please Check The File."), platform::MessageIcon::Error);
+        return;
+    }
+    QFile file(*path);
+    QByteArray head;
+    bool readable = !QFileInfo(*path).isDir() && file.open(QIODevice::ReadOnly);
+    if (readable) {
+        head = file.read(static_cast<qint64>(files::ReadingFile::maxBytes) + 1);
+        readable = file.error() == QFileDevice::NoError;
+    }
+    if (!readable) {
+        const QString reason =
+            QFileInfo(*path).isDir() ? tr("It is a folder, not a file.") : file.errorString();
+        m_desktop.message(this,
+                          tr("The reading could not be opened from %1.\n%2")
+                              .arg(QDir::toNativeSeparators(*path), reason),
+                          platform::MessageIcon::Error);
+        return;
+    }
+    const bool truncated = head.size() > static_cast<qsizetype>(files::ReadingFile::maxBytes);
+    if (truncated)
+        head.truncate(static_cast<qsizetype>(files::ReadingFile::maxBytes));
+
+    const auto lines = files::ReadingFile::DecodeLines(
+        std::string_view(head.constData(), static_cast<std::size_t>(head.size())), truncated);
+    std::int16_t* numbers[] = {&m_nameCasting.upper,  &m_nameCasting.lower,
+                               &m_nameCasting.moving, &m_birthCasting.upper,
+                               &m_birthCasting.lower, &m_birthCasting.moving};
+    const QLocale locale;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i])
+            continue;
+        bool ok = false;
+        const short number = locale.toShort(
+            QString::fromLatin1(lines[i]->data(), static_cast<qsizetype>(lines[i]->size()))
+                .trimmed(),
+            &ok);
+        if (ok)
+            *numbers[i] = number;
+    }
+    showNameReadingInFront();
+}
+
+void frmMain::showPromotion(bool coBrand) {
+    LinkLabel* front = coBrand ? m_lblCobrand : m_lblFullBrand;
+    LinkLabel* back = coBrand ? m_lblFullBrand : m_lblCobrand;
+    back->hide();
+    front->show();
+    front->raise();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    emit closing();
+    QMainWindow::closeEvent(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        m_desktop.clearClipboard();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,366 @@
+// Builds the main window's controls, each at its place in the original layout.
+
+#include "LinkLabel.h"
+#include "Style.h"
+#include "frmMain.h"
+#include "platform/Desktop.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace ui {
+namespace {
+
+QString Indexed(const char* name, int index) {
+    return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QPoint& at,
+                 const QColor& colour, bool bold) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(VerdanaFont(8.25, bold));
+    SetForeground(label, colour);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                       double points = 8.25) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(VerdanaFont(points, true));
+    button->setGeometry(place);
+    return button;
+}
+
+// A frame with the pink ground of the reading panels and a bold caption.
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place,
+                    const QColor& captionColour) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFont(VerdanaFont(8.25, true));
+    SetBackground(frame, colours::panel);
+    SetForeground(frame, captionColour);
+    frame->setFlat(true);
+    frame->setGeometry(place);
+    return frame;
+}
+
+QComboBox* AddList(QWidget* parent, const char* name, const QStringList& entries,
+                   const QRect& place) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(entries);
+    list->setFont(VerdanaFont(8.25));
+    list->setGeometry(place);
+    list->setCurrentIndex(0);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, colours::white);
+    palette.setColor(QPalette::Button, colours::white);
+    palette.setColor(QPalette::Text, colours::black);
+    palette.setColor(QPalette::ButtonText, colours::black);
+    list->setPalette(palette);
+    return list;
+}
+
+QLineEdit* AddNameBox(QWidget* parent, int index, const QRect& place,
+                      const QString& accessibleName) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(Indexed("txtName", index));
+    // Names of any length are accepted; Qt would otherwise stop at 32767 characters.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setFont(VerdanaFont(8.25));
+    box->setGeometry(place);
+    box->setAccessibleName(accessibleName);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colours::white);
+    palette.setColor(QPalette::Text, colours::black);
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+void frmMain::buildMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* calculate = file->addAction(tr("&Calculate"));
+    calculate->setObjectName(QStringLiteral("mnuCalculate"));
+    calculate->setVisible(false);
+    QAction* hiddenSeparator = file->addSeparator();
+    hiddenSeparator->setVisible(false);
+    QAction* exit = file->addAction(tr("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(calculate, &QAction::triggered, this, &frmMain::cmdProceed_Click);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    auto addLink = [this](QMenu* menu, const char* name, const QString& text, MainWindowLink link) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, link] { emit linkActivated(link); });
+        return action;
+    };
+    addLink(help, "mnuOnline", tr("&Online Help"), MainWindowLink::OnlineHelp);
+    addLink(help, "mnuVisit", tr("&Visit Us Online"), MainWindowLink::VisitUsOnline);
+    help->addSeparator();
+    addLink(help, "mnuUpdate", tr("Check for Software &Update"), MainWindowLink::CheckForUpdate);
+    help->addSeparator();
+    QAction* about = help->addAction(tr("&About Software"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &frmMain::aboutRequested);
+
+    QAction* donate = bar->addAction(tr("&Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    connect(donate, &QAction::triggered, this,
+            [this] { emit linkActivated(MainWindowLink::Donate); });
+
+    QAction* makeMoney = bar->addAction(tr("Make Money &Online"));
+    makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
+    makeMoney->setVisible(false);
+    makeMoney->setEnabled(false);
+    connect(makeMoney, &QAction::triggered, this,
+            [this] { emit linkActivated(MainWindowLink::MakeMoneyOnline); });
+}
+
+QWidget* frmMain::buildEntryView() {
+    auto* view = new QFrame;
+    view->setObjectName(QStringLiteral("fraMain"));
+    SetBackground(view, colours::black);
+
+    auto* open = AddButton(view, "cmdOpen", tr("&Open Previously Saved Reading"),
+                           TwipsRect(668, 600, 6825, 585), 9.75);
+    connect(open, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
+
+    auto* intro = new QLabel(
+        tr("Vellamy Oracle or Mei Hua Yi Shu is a numerological way of casting trigrams and "
+           "hexagrams. Know your personality better based on the trigrams and hexagrams that are "
+           "generated. All you need to do is enter your name and date of birth to get a reading."),
+        view);
+    intro->setObjectName(QStringLiteral("lblLabel(23)"));
+    intro->setTextFormat(Qt::PlainText);
+    intro->setFont(VerdanaFont(8.25, true));
+    SetForeground(intro, colours::white);
+    intro->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    intro->setWordWrap(true);
+    intro->setGeometry(TwipsRect(675, 1575, 3240, 1935));
+
+    QGroupBox* name =
+        AddFrame(view, "fraName", tr("Name"), TwipsRect(4143, 1575, 3350, 900), colours::black);
+    AddLabel(name, QStringLiteral("lblLabel(3)"), tr("First"), {Px(90), Px(240)}, colours::black,
+             false);
+    AddLabel(name, QStringLiteral("lblLabel(5)"), tr("Last"), {Px(1755), Px(240)}, colours::black,
+             false);
+    m_txtName[0] = AddNameBox(name, 0, TwipsRect(90, 480, 1500, 345), tr("First name"));
+    m_txtName[1] = AddNameBox(name, 1, TwipsRect(1755, 480, 1500, 345), tr("Last name"));
+
+    QGroupBox* dob = AddFrame(view, "fraDOB", tr("Date Of Birth"), TwipsRect(4143, 2610, 3350, 900),
+                              colours::black);
+    QStringList days, years;
+    for (int day = 1; day <= 31; ++day)
+        days << QString::number(day);
+    for (int year = 1900; year <= 2050; ++year)
+        years << QString::number(year);
+    const QStringList months{tr("January"),   tr("February"), tr("March"),    tr("April"),
+                             tr("May"),       tr("June"),     tr("July"),     tr("August"),
+                             tr("September"), tr("October"),  tr("November"), tr("December")};
+    m_cboDate = AddList(dob, "cboDate", days, TwipsRect(90, 480, 615, 315));
+    m_cboMonth = AddList(dob, "cboMonth", months, TwipsRect(825, 480, 1410, 315));
+    m_cboYear = AddList(dob, "cboYear", years, TwipsRect(2355, 480, 885, 315));
+    m_cboDate->setAccessibleName(tr("Day of birth"));
+    m_cboMonth->setAccessibleName(tr("Month of birth"));
+    m_cboYear->setAccessibleName(tr("Year of birth"));
+    AddLabel(dob, QStringLiteral("lblLabel(0)"), tr("Date"), {Px(90), Px(240)}, colours::black,
+             false);
+    AddLabel(dob, QStringLiteral("lblLabel(1)"), tr("Month"), {Px(825), Px(240)}, colours::black,
+             false);
+    AddLabel(dob, QStringLiteral("lblLabel(2)"), tr("Year"), {Px(2355), Px(240)}, colours::black,
+             false);
+
+    // The sex choice below the frame's visible area: never shown, never read.
+    QLabel* sex = AddLabel(dob, QStringLiteral("Label5"), tr("Sex"), {Px(90), Px(960)},
+                           colours::black, false);
+    sex->hide();
+    const QString sexes[] = {tr("Male"), tr("Female")};
+    for (int index = 0; index < 2; ++index) {
+        auto* option = new QRadioButton(sexes[index], dob);
+        option->setObjectName(Indexed("optSex", index));
+        option->move(Px(825 + 1200 * index), Px(960));
+        option->setEnabled(false);
+        option->hide();
+    }
+
+    auto* proceed = AddButton(view, "cmdProceed", tr("&Get My Vellamy Oracle Reading"),
+                              TwipsRect(668, 3900, 6825, 400));
+    connect(proceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+
+    setTabOrder(open, m_txtName[0]);
+    setTabOrder(m_txtName[0], m_txtName[1]);
+    setTabOrder(m_txtName[1], m_cboDate);
+    setTabOrder(m_cboDate, m_cboMonth);
+    setTabOrder(m_cboMonth, m_cboYear);
+    setTabOrder(m_cboYear, proceed);
+    return view;
+}
+
+QGroupBox* frmMain::buildTrigramPanel(const QString& caption, const QRect& place, int firstLabel,
+                                      int firstValue, int nameLabel, int firstPicture,
+                                      const std::array<int, 3>& pictureTops) {
+    const char* objectName = firstValue == 0 ? "fraTrigram_Upper" : "fraTrigram_Lower";
+    QGroupBox* panel = AddFrame(m_fraResult, objectName, caption, place, colours::caption);
+    const QString captions[] = {tr("Color"),        tr("Success"),      tr("Health"),
+                                tr("Relationship"), tr("Personal"),     tr("Mishaps"),
+                                tr("Five Ghosts"),  tr("Six Killings"), tr("Total Loss")};
+    for (int row = 0; row < 9; ++row) {
+        // The upper panel's captions are lblLabel(4) and lblLabel(6..13); the lower's 14..22.
+        const int labelIndex = firstLabel == 4 ? (row == 0 ? 4 : 5 + row) : firstLabel + row;
+        const int top = Px(240 + 195 * row);
+        AddLabel(panel, Indexed("lblLabel", labelIndex), captions[row], {Px(120), top},
+                 colours::lightGrey, true);
+        QLabel* value = AddLabel(panel, Indexed("lblResult", firstValue + row), QString(),
+                                 {Px(1560), top}, colours::white, false);
+        m_reading.lblResult[static_cast<std::size_t>(firstValue + row)] = value;
+    }
+    for (int line = 0; line < 3; ++line) {
+        auto* picture = new QLabel(panel);
+        picture->setObjectName(Indexed("picLine", firstPicture + line));
+        picture->setGeometry(
+            TwipsRect(2640, pictureTops[static_cast<std::size_t>(line)], 1230, 195));
+        m_reading.picLine[static_cast<std::size_t>(firstPicture + line)] = picture;
+    }
+    QLabel* name = AddLabel(panel, Indexed("lblResult", nameLabel), QString(), {Px(2985), Px(840)},
+                            colours::lightCyan, true);
+    name->setAlignment(Qt::AlignHCenter);
+    m_reading.lblResult[static_cast<std::size_t>(nameLabel)] = name;
+    return panel;
+}
+
+QGroupBox* frmMain::buildLinesPanel(const QString& caption, const QRect& place, int firstPicture,
+                                    int box) {
+    const char* objectName = box == 0 ? "fraHexagram" : "fraChanging_Line";
+    QGroupBox* panel = AddFrame(m_fraResult, objectName, caption, place, colours::caption);
+    for (int line = 0; line < 6; ++line) {
+        auto* picture = new QLabel(panel);
+        picture->setObjectName(Indexed("picLine", firstPicture + line));
+        picture->setGeometry(TwipsRect(2640, 270 + 195 * line, 1230, 195));
+        m_reading.picLine[static_cast<std::size_t>(firstPicture + line)] = picture;
+    }
+    auto* text = new QTextEdit(panel);
+    text->setObjectName(Indexed("RTB", box));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setFont(VerdanaFont(8.25));
+    text->setGeometry(TwipsRect(60, 270, 2535, 1400));
+    text->setAccessibleName(box == 0 ? tr("Hexagram interpretation") : tr("Changing line text"));
+    SetBackground(text, colours::panel);
+    SetBackground(text->viewport(), colours::panel);
+    text->viewport()->setMouseTracking(true);
+    text->viewport()->installEventFilter(this);
+    // Whatever changes the text, the composer included, empties the clipboard as well.
+    connect(text, &QTextEdit::textChanged, this, [this] { m_desktop.clearClipboard(); });
+    m_reading.RTB[static_cast<std::size_t>(box)] = text;
+    return panel;
+}
+
+QWidget* frmMain::buildResultView() {
+    auto* view = new QFrame;
+    view->setObjectName(QStringLiteral("fraResult"));
+    SetBackground(view, colours::black);
+    m_fraResult = view;
+
+    m_TS = new QTabBar(view);
+    m_TS->setObjectName(QStringLiteral("TS"));
+    m_TS->setFont(VerdanaFont(8.25));
+    m_TS->addTab(tr("Interpretation for Name"));
+    m_TS->addTab(tr("Interpretation for Date of Birth"));
+    m_TS->setExpanding(false);
+    m_TS->setDrawBase(false);
+    m_TS->setGeometry(TwipsRect(30, 120, 8050, 300));
+    QPalette tabs = m_TS->palette();
+    tabs.setColor(QPalette::WindowText, colours::white);
+    tabs.setColor(QPalette::ButtonText, colours::black);
+    m_TS->setPalette(tabs);
+
+    QWidget* upper = buildTrigramPanel(tr("Upper Trigram"), TwipsRect(120, 525, 3900, 2040), 4, 0,
+                                       18, 0, {270, 450, 630});
+    QWidget* lower = buildTrigramPanel(tr("Lower Trigram"), TwipsRect(120, 2565, 3900, 2040), 14, 9,
+                                       19, 3, {270, 465, 660});
+    QWidget* hexagram = buildLinesPanel(tr("Hexagram"), TwipsRect(4080, 525, 3900, 1800), 6, 0);
+    QWidget* changing =
+        buildLinesPanel(tr("Changing Line"), TwipsRect(4080, 2325, 3900, 1800), 12, 1);
+    m_reading.IMG = &m_IMG;
+
+    auto* save = AddButton(view, "cmdSave", tr("&Save"), TwipsRect(5880, 4200, 1000, 400));
+    auto* back = AddButton(view, "cmdBack", tr("&Back"), TwipsRect(6980, 4200, 1000, 400));
+    connect(save, &QPushButton::clicked, this, &frmMain::cmdSave_Click);
+    connect(back, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+    connect(m_TS, &QTabBar::currentChanged, this, &frmMain::TS_Click);
+
+    Q_UNUSED(upper);
+    Q_UNUSED(lower);
+    setTabOrder(m_TS, hexagram->findChild<QWidget*>(QStringLiteral("RTB(0)")));
+    setTabOrder(hexagram->findChild<QWidget*>(QStringLiteral("RTB(0)")),
+                changing->findChild<QWidget*>(QStringLiteral("RTB(1)")));
+    setTabOrder(changing->findChild<QWidget*>(QStringLiteral("RTB(1)")), save);
+    setTabOrder(save, back);
+    return view;
+}
+
+void frmMain::buildBanners(QWidget* client, const QString& forumAddress) {
+    auto* forum = new LinkLabel(tr("The Most Popular Online Mystic Discussion Forum. Click Here To "
+                                   "Visit") +
+                                    QLatin1Char(' ') + forumAddress + QLatin1Char(' ') + tr("Now."),
+                                client);
+    forum->setObjectName(QStringLiteral("Label14"));
+    forum->setFont(VerdanaFont(8.25, true, true));
+    SetForeground(forum, colours::white);
+    forum->setAlignment(Qt::AlignCenter);
+    forum->setWordWrap(true);
+    forum->setGeometry(TwipsRect(1605, 30, 4950, 435));
+    connect(forum, &LinkLabel::clicked, this,
+            [this] { emit linkActivated(MainWindowLink::ForumBanner); });
+
+    auto* strip = new QFrame(client);
+    strip->setObjectName(QStringLiteral("fraFullBrand"));
+    SetBackground(strip, colours::black);
+    strip->setGeometry(TwipsRect(35, 5175, 8100, 850));
+
+    auto addPromotion = [&](const char* name, const QString& text, MainWindowLink link) {
+        auto* label = new LinkLabel(text, strip);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(VerdanaFont(8.25, true, true));
+        SetForeground(label, colours::white);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setGeometry(TwipsRect(30, 165, 7905, 645));
+        connect(label, &LinkLabel::clicked, this, [this, link] { emit linkActivated(link); });
+        return label;
+    };
+    m_lblCobrand = addPromotion(
+        "lblCobrand",
+        tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+           "your site's name &  link here. See \"Help\" for details. Click Here for more info on "
+           "co-branding."),
+        MainWindowLink::CoBrand);
+    m_lblFullBrand = addPromotion(
+        "lblFullBrand",
+        tr("Home Business Opportunity. Start your own Internet business and make money online. Get "
+           "this software fully branded for your website. Click here for more details."),
+        MainWindowLink::FullBrand);
+}
+
+} // namespace ui
