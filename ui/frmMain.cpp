@@ -143,17 +143,28 @@ void frmMain::cmdSave_Click() {
                QStringLiteral("vmy")});
     if (!path)
         return;
+    auto report = [&](const QString& reason) {
+        m_desktop.message(
+            this,
+            tr("The reading was not saved to %1.\n%2").arg(QDir::toNativeSeparators(*path), reason),
+            platform::MessageIcon::Error);
+    };
+    // A device or a folder is never replaced by a reading file.
+    const QFileInfo target(*path);
+    if (target.exists() && !target.isFile()) {
+        report(tr("It is not a regular file."));
+        return;
+    }
     // Written to a temporary file and renamed over the target only when complete, so a failed
     // save never leaves half a file nor damages the one that was there.
     QSaveFile file(*path);
     const std::string bytes = files::ReadingFile::Encode(m_nameCasting, m_birthCasting);
     const auto size = static_cast<qint64>(bytes.size());
+    // The explicit flush matters: commit() would rename a temporary file whose buffered bytes
+    // failed to reach the disk over the old file.
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size ||
-        !file.commit()) {
-        m_desktop.message(this,
-                          tr("The reading was not saved to %1.\n%2")
-                              .arg(QDir::toNativeSeparators(*path), file.errorString()),
-                          platform::MessageIcon::Error);
+        !file.flush() || !file.commit()) {
+        report(file.errorString());
     }
 }
 
