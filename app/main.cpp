@@ -1,12 +1,16 @@
 #include "platform/QtDesktop.h"
-#include "ui/frmMain.h"
+#include "shell/Program.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program ends through its exit screen, never by its last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
     platform::QtDesktop desktop;
-    ui::frmMain form(desktop, QStringLiteral("https://www.example.com"));
-    form.show();
-    return app.exec();
+    shell::Program program(desktop, QCoreApplication::applicationName(),
+                           [](int status) { std::exit(status); });
+    program.Start();
+    return QApplication::exec();
 }

@@ -1,0 +1,152 @@
+#include "Program.h"
+
+#include "UpdateReminder.h"
+#include "WebPages.h"
+#include "frmAbout.h"
+#include "frmNagScreen2.h"
+#include "platform/Desktop.h"
+#include "ui/frmMain.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <exception>
+
+namespace shell {
+namespace {
+
+// Start-up and shutdown go on past a step that fails.
+template <typename Step> void Forgiving(Step&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+void Centre(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->move(screen->availableGeometry().center() -
+                     QRect(QPoint(), window->frameGeometry().size()).center());
+    }
+}
+
+modHelp::WebPage PageOf(ui::MainWindowLink link) {
+    using modHelp::WebPage;
+    switch (link) {
+    case ui::MainWindowLink::ForumBanner:
+    case ui::MainWindowLink::VisitUsOnline:
+        return WebPage::HomePage;
+    case ui::MainWindowLink::CoBrand:
+        return WebPage::CoBrandPage;
+    case ui::MainWindowLink::FullBrand:
+    case ui::MainWindowLink::MakeMoneyOnline:
+        return WebPage::FullBrandPage;
+    case ui::MainWindowLink::OnlineHelp:
+        return WebPage::OnlineHelpPage;
+    case ui::MainWindowLink::CheckForUpdate:
+        return WebPage::DownloadPage;
+    case ui::MainWindowLink::Donate:
+        return WebPage::DonatePage;
+    }
+    return WebPage::HomePage;
+}
+
+} // namespace
+
+Program::Program(platform::Desktop& desktop, QString applicationName,
+                 std::function<void(int)> endProcess)
+    : m_desktop(desktop), m_applicationName(std::move(applicationName)),
+      m_endProcess(std::move(endProcess)) {}
+
+Program::~Program() = default;
+
+ui::frmMain* Program::mainWindow() const {
+    return m_main.get();
+}
+frmNagScreen2* Program::exitScreen() const {
+    return m_exitScreen.get();
+}
+
+QList<QWidget*> Program::openWindows() const {
+    QList<QWidget*> windows;
+    for (const QPointer<QWidget>& window : m_openWindows) {
+        if (window && window->isVisible())
+            windows << window.data();
+    }
+    return windows;
+}
+
+void Program::Start() {
+    if (!m_desktop.claimSingleInstance()) {
+        m_desktop.message(nullptr, tr("Application is already running"),
+                          platform::MessageIcon::Information);
+        EndProgram();
+        return;
+    }
+    Forgiving([this] { m_desktop.seedRandomFromClock(); });
+    Forgiving([this] { modHelp::UpdateReminder(m_desktop, m_applicationName); });
+    Forgiving([this] { showMainWindow(); });
+    Forgiving([this] { CoBrand_Randomize(); });
+}
+
+void Program::showMainWindow() {
+    m_main = std::make_unique<ui::frmMain>(m_desktop, modHelp::MakerSite());
+    connect(m_main.get(), &ui::frmMain::linkActivated, this, [this](ui::MainWindowLink link) {
+        modHelp::OpenWebPage(m_desktop, modHelp::PageAddress(PageOf(link)));
+    });
+    connect(m_main.get(), &ui::frmMain::aboutRequested, this, &Program::showAbout);
+    connect(m_main.get(), &ui::frmMain::closing, this, &Program::mainWindowClosing);
+    connect(m_main.get(), &ui::frmMain::readingCommandFinished, this, [this] {
+        if (m_endAfterReadingCommand)
+            EndProgram();
+    });
+    // Logging off or shutting down closes the main window like its close box does.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, m_main.get(), &QWidget::close);
+    }
+    m_openWindows << m_main.get();
+    m_main->show();
+    Centre(m_main.get());
+}
+
+void Program::CoBrand_Randomize() {
+    if (m_main)
+        m_main->showPromotion(m_desktop.randomBetween(1, 6) % 2 == 1);
+}
+
+void Program::showAbout() {
+    frmAbout about(m_desktop, m_main.get());
+    m_openWindows << &about;
+    Centre(&about);
+    about.exec();
+}
+
+void Program::mainWindowClosing() {
+    // While the reading command shows one of its messages the window may close under it (the
+    // session ends); the program then ends as soon as the command is done.
+    if (m_main->isReadingCommandRunning()) {
+        m_endAfterReadingCommand = true;
+        return;
+    }
+    if (m_exitScreen)
+        return;
+    m_exitScreen = std::make_unique<frmNagScreen2>(m_desktop, [this] { EndProgram(); });
+    m_openWindows << m_exitScreen.get();
+    m_exitScreen->show();
+    Centre(m_exitScreen.get());
+}
+
+void Program::EndProgram() {
+    if (!m_ending) {
+        m_ending = true;
+        for (const QPointer<QWidget>& window : QList<QPointer<QWidget>>(m_openWindows)) {
+            if (window && window->isVisible())
+                Forgiving([&] { window->close(); });
+        }
+    }
+    Forgiving([this] { m_desktop.flushSettings(); });
+    m_endProcess(0);
+}
+
+} // namespace shell

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+class Desktop;
+}
+namespace ui {
+class frmMain;
+}
+
+namespace shell {
+
+class frmNagScreen2;
+
+// The running program: its start-up, its windows in the order they were opened, the links of
+// the main window, the close flow that leads to the exit screen, and its end.
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    // endProcess ends the process with an exit status; the real one never returns.
+    Program(platform::Desktop& desktop, QString applicationName,
+            std::function<void(int)> endProcess);
+    ~Program() override;
+
+    // Single-instance test, seeding, update reminder, main window, promotion label.
+    void Start();
+
+    // Closes every open window in the order they were opened, makes the settings durable and
+    // ends the process. A call made while one is under way ends the process at once.
+    void EndProgram();
+
+    // Brings one of the two promotion labels of the main window to the front, at random.
+    void CoBrand_Randomize();
+
+    ui::frmMain* mainWindow() const;
+    frmNagScreen2* exitScreen() const;
+    QList<QWidget*> openWindows() const;
+
+private:
+    void showMainWindow();
+    void showAbout();
+    void mainWindowClosing();
+
+    platform::Desktop& m_desktop;
+    QString m_applicationName;
+    std::function<void(int)> m_endProcess;
+    std::unique_ptr<ui::frmMain> m_main;
+    std::unique_ptr<frmNagScreen2> m_exitScreen;
+    QList<QPointer<QWidget>> m_openWindows;
+    bool m_ending = false;
+    bool m_endAfterReadingCommand = false;
+};
+
+} // namespace shell

@@ -1,0 +1,71 @@
+#include "UpdateReminder.h"
+
+#include "WebPages.h"
+#include "files/ShiftCipher.h"
+#include "platform/Desktop.h"
+
+#include <QCoreApplication>
+
+namespace modHelp {
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+
+QString Encode(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const std::string encoded = files::ShiftEncode(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromLatin1(encoded.data(), static_cast<qsizetype>(encoded.size()));
+}
+
+QString Decode(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const std::string decoded = files::ShiftDecode(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromLatin1(decoded.data(), static_cast<qsizetype>(decoded.size()));
+}
+
+} // namespace
+
+QString ReminderKey() {
+    return Encode(QStringLiteral("Duration"));
+}
+
+// ISO 8601, not the user's short date format: it reads back the same whatever the locale and
+// never loses the century.
+QString ReminderValue(const QDate& date) {
+    return Encode(date.toString(Qt::ISODate));
+}
+
+void UpdateReminder(platform::Desktop& desktop, const QString& applicationName) {
+    const QDate today = desktop.today();
+    auto rememberToday = [&] {
+        desktop.writeSetting(applicationName, kSection, ReminderKey(), ReminderValue(today));
+        desktop.flushSettings();
+    };
+
+    const QDate stored = QDate::fromString(
+        Decode(desktop.readSetting(applicationName, kSection, ReminderKey())), Qt::ISODate);
+    // A first start, and a value that is no date (damaged, or from an older version), both
+    // start the fifteen days afresh.
+    if (!stored.isValid()) {
+        rememberToday();
+        return;
+    }
+    const qint64 days = today.daysTo(stored);
+    if (days >= -14 && days <= 14)
+        return;
+
+    const platform::MessageAnswer answer = desktop.message(
+        nullptr,
+        QCoreApplication::translate("UpdateReminder",
+                                    "There maybe an update to this software available") +
+            QLatin1Char('\r') +
+            QCoreApplication::translate("UpdateReminder", "Do you want to check for an update?"),
+        platform::MessageIcon::Information, platform::MessageButtons::YesNo);
+    rememberToday();
+    if (answer == platform::MessageAnswer::Yes)
+        OpenWebPage(desktop, PageAddress(WebPage::DownloadPage));
+}
+
+} // namespace modHelp

@@ -1,0 +1,56 @@
+// Renders each window of the program offscreen into PNG files, for the README.
+//
+// Usage: screenshots OUTPUT_DIR
+
+#include "platform/FakeDesktop.h"
+#include "shell/WebPages.h"
+#include "shell/frmAbout.h"
+#include "shell/frmNagScreen2.h"
+#include "ui/frmMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+bool Save(QWidget& window, const QString& path) {
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(path, "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    platform::FakeDesktop desktop;
+    bool ok = true;
+
+    ui::frmMain form(desktop, modHelp::MakerSite());
+    form.findChild<QLineEdit*>(QStringLiteral("txtName(0)"))->setText(QStringLiteral("Ann"));
+    form.findChild<QLineEdit*>(QStringLiteral("txtName(1)"))->setText(QStringLiteral("Lee"));
+    form.findChild<QComboBox*>(QStringLiteral("cboDate"))->setCurrentIndex(14);
+    form.findChild<QComboBox*>(QStringLiteral("cboMonth"))->setCurrentIndex(2);
+    form.findChild<QComboBox*>(QStringLiteral("cboYear"))->setCurrentIndex(82);
+    ok = Save(form, dir + QStringLiteral("main-entry.png")) && ok;
+    form.findChild<QPushButton*>(QStringLiteral("cmdProceed"))->click();
+    ok = Save(form, dir + QStringLiteral("main-name-reading.png")) && ok;
+    form.findChild<QTabBar*>(QStringLiteral("TS"))->setCurrentIndex(1);
+    ok = Save(form, dir + QStringLiteral("main-birth-reading.png")) && ok;
+
+    shell::frmAbout about(desktop);
+    ok = Save(about, dir + QStringLiteral("about.png")) && ok;
+
+    desktop.randomAnswers = {1};
+    shell::frmNagScreen2 exitScreen(desktop, [] {});
+    ok = Save(exitScreen, dir + QStringLiteral("exit-screen.png")) && ok;
+    return ok ? 0 : 1;
+}
