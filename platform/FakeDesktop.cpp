@@ -2,6 +2,8 @@
 
 #include "QtDesktop.h"
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
@@ -54,12 +56,16 @@ bool FakeDesktop::openUrl(const QString& address) {
 QString FakeDesktop::readSetting(const QString& application, const QString& section,
                                  const QString& key) {
     log << QStringLiteral("readSetting");
+    if (failSettings)
+        throw std::runtime_error("settings store unavailable");
     return settings.value(application + QLatin1Char('/') + section + QLatin1Char('/') + key);
 }
 
 void FakeDesktop::writeSetting(const QString& application, const QString& section,
                                const QString& key, const QString& value) {
     log << QStringLiteral("writeSetting:") + value;
+    if (failSettings)
+        throw std::runtime_error("settings store unavailable");
     settings.insert(application + QLatin1Char('/') + section + QLatin1Char('/') + key, value);
 }
 

@@ -39,6 +39,7 @@ public:
     int seeds = 0;
     int flushes = 0;
     bool otherInstanceRunning = false;
+    bool failSettings = false; // the settings store throws, as a broken store might
     std::mt19937 random{12345};
     std::deque<int> randomAnswers; // used before the generator when not empty
 

@@ -129,7 +129,7 @@ void Program::mainWindowClosing() {
         m_endAfterReadingCommand = true;
         return;
     }
-    if (m_exitScreen)
+    if (m_exitScreen || m_ending)
         return;
     m_exitScreen = std::make_unique<frmNagScreen2>(m_desktop, [this] { EndProgram(); });
     m_openWindows << m_exitScreen.get();

@@ -1,0 +1,101 @@
+#include "platform/QtDesktop.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::QtDesktop;
+
+class QtDesktopTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QProcess* startHolder(QObject* parent) {
+        auto* process = new QProcess(parent);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VELLAMY_TEST_LOCK_FOLDER", m_dir.path());
+        process->setProcessEnvironment(environment);
+        process->start(QCoreApplication::applicationFilePath(), {});
+        return process;
+    }
+    static QByteArray answerOf(QProcess* process) {
+        if (!process->waitForReadyRead(10000))
+            return "no answer";
+        return process->readLine().trimmed();
+    }
+
+private slots:
+    void webAddresses_onlyHttpAndHttps_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("web");
+        QTest::newRow("https") << "https://www.example.com/orlen" << true;
+        QTest::newRow("http") << "http://www.example.com" << true;
+        QTest::newRow("query") << "https://www.example.com/a.php?taf1=x%26y" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no scheme") << "www.example.com" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+        QTest::newRow("command") << "calc.exe" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void webAddresses_onlyHttpAndHttps() {
+        QFETCH(QString, address);
+        QFETCH(bool, web);
+        QCOMPARE(QtDesktop::isWebAddress(address), web);
+        if (!web)
+            QVERIFY(!QtDesktop().openUrl(address));
+    }
+
+    void settings_roundTripAndMissingKeyIsEmpty() {
+        const QString file = m_dir.filePath("settings.ini");
+        {
+            QtDesktop desktop({file, QString()});
+            QVERIFY(desktop.readSetting("app", "Settings", "Gxudwlrq").isEmpty());
+            desktop.writeSetting("app", "Settings", "Gxudwlrq", "5359035148");
+            desktop.flushSettings();
+        }
+        QtDesktop again({file, QString()});
+        QCOMPARE(again.readSetting("app", "Settings", "Gxudwlrq"), QStringLiteral("5359035148"));
+        QVERIFY(again.readSetting("other", "Settings", "Gxudwlrq").isEmpty());
+    }
+
+    void singleInstance_secondClaimRefusedWhileTheFirstLives() {
+        QtDesktop first({QString(), m_dir.path()});
+        QVERIFY(first.claimSingleInstance());
+        QtDesktop second({QString(), m_dir.path()});
+        QVERIFY(!second.claimSingleInstance());
+    }
+
+    void singleInstance_lockOfAKilledProcessDoesNotBlock() {
+        QObject owner;
+        QProcess* holder = startHolder(&owner);
+        QCOMPARE(answerOf(holder), QByteArray("claimed"));
+        QVERIFY(!QtDesktop({QString(), m_dir.path()}).claimSingleInstance());
+        holder->kill();
+        QVERIFY(holder->waitForFinished(10000));
+        QVERIFY(QtDesktop({QString(), m_dir.path()}).claimSingleInstance());
+    }
+
+    void singleInstance_twoStartsTogetherLeaveExactlyOne() {
+        for (int round = 0; round < 5; ++round) {
+            QObject owner;
+            QProcess* a = startHolder(&owner);
+            QProcess* b = startHolder(&owner);
+            QByteArrayList answers{answerOf(a), answerOf(b)};
+            std::sort(answers.begin(), answers.end());
+            QCOMPARE(answers, (QByteArrayList{"claimed", "refused"}));
+            a->kill();
+            b->kill();
+            a->waitForFinished(10000);
+            b->waitForFinished(10000);
+        }
+    }
+};
+
+int RunQtDesktopTest(int argc, char** argv) {
+    QtDesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "QtDesktopTest.moc"
