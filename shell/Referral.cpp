@@ -31,16 +31,6 @@ QString FriendEmailPlaceholder() {
     return QCoreApplication::translate("modTellAFriend", "Friend's Email Address");
 }
 
-QString TrimSpaces(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString ReferAFriendAddress(const Referral& referral) {
     return modHelp::MakerSite() + QStringLiteral("/dovra-refer-a-friend.php?taf1=") +
            Encoded(referral.name) + QStringLiteral("&taf2=") + Encoded(referral.email) +

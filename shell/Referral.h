@@ -26,9 +26,6 @@ QString MessagePlaceholder();
 QString FriendNamePlaceholder();
 QString FriendEmailPlaceholder();
 
-// Removes leading and trailing space characters only; tabs and line breaks stay.
-QString TrimSpaces(const QString& text);
-
 // The maker's refer-a-friend page with the five texts and the program's site as taf1..taf6,
 // each percent-encoded as a query value so that none can end its key or start another.
 QString ReferAFriendAddress(const Referral& referral);

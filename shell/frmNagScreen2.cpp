@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "ui/LinkLabel.h"
 #include "ui/Style.h"
+#include "ui/TrimSpaces.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -16,7 +17,7 @@
 
 namespace shell {
 namespace colours = ui::colours;
-using modTellAFriend::TrimSpaces;
+using ui::TrimSpaces;
 
 namespace {
 

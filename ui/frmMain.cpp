@@ -1,7 +1,9 @@
 #include "frmMain.h"
 
 #include "LinkLabel.h"
+#include "ReadingNumbers.h"
 #include "Style.h"
+#include "TrimSpaces.h"
 #include "files/ReadingFile.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Desktop.h"
@@ -105,8 +107,8 @@ bool frmMain::ValidateInput() {
 void frmMain::cmdProceed_Click() {
     CommandScope scope(m_readingCommandDepth);
     if (ValidateInput()) {
-        const QByteArray first = m_txtName[0]->text().trimmed().toUtf8();
-        const QByteArray last = m_txtName[1]->text().trimmed().toUtf8();
+        const QByteArray first = TrimSpaces(m_txtName[0]->text()).toUtf8();
+        const QByteArray last = TrimSpaces(m_txtName[1]->text()).toUtf8();
         m_nameCasting = modVellamyDivination::CastName(
             std::string_view(first.constData(), static_cast<std::size_t>(first.size())),
             std::string_view(last.constData(), static_cast<std::size_t>(last.size())));
@@ -199,22 +201,13 @@ void frmMain::cmdOpen_Click() {
     if (truncated)
         head.truncate(static_cast<qsizetype>(files::ReadingFile::maxBytes));
 
-    const auto lines = files::ReadingFile::DecodeLines(
-        std::string_view(head.constData(), static_cast<std::size_t>(head.size())), truncated);
-    std::int16_t* numbers[] = {&m_nameCasting.upper,  &m_nameCasting.lower,
+    const auto numbers = ReadingNumbers(head, truncated, QLocale());
+    std::int16_t* targets[] = {&m_nameCasting.upper,  &m_nameCasting.lower,
                                &m_nameCasting.moving, &m_birthCasting.upper,
                                &m_birthCasting.lower, &m_birthCasting.moving};
-    const QLocale locale;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!lines[i])
-            continue;
-        bool ok = false;
-        const short number = locale.toShort(
-            QString::fromLatin1(lines[i]->data(), static_cast<qsizetype>(lines[i]->size()))
-                .trimmed(),
-            &ok);
-        if (ok)
-            *numbers[i] = number;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (numbers[i])
+            *targets[i] = *numbers[i];
     }
     showNameReadingInFront();
 }

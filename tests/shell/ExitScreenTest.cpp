@@ -3,6 +3,7 @@
 #include "shell/Referral.h"
 #include "shell/frmNagScreen2.h"
 #include "ui/LinkLabel.h"
+#include "ui/TrimSpaces.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -179,7 +180,7 @@ private slots:
             QVERIFY(s.desktop.openedUrls.isEmpty());
         }
         QVERIFY(s.form.isVisible());
-        QCOMPARE(s.form.referral().name, modTellAFriend::TrimSpaces(name));
+        QCOMPARE(s.form.referral().name, ui::TrimSpaces(name));
     }
 
     void submitReferral_emptyTextsInOrder_data() {
@@ -244,6 +245,19 @@ private slots:
             QCOMPARE(items[i].first, keys[i]);
             QCOMPARE(items[i].second, values[i]);
         }
+    }
+
+    void longAddresses_areSentWhole() {
+        Screen s;
+        const QString email = QString(10000, 'a') + "@example.com";
+        const QString friendEmail = "bo@" + QString(10000, 'b') + ".com";
+        s.fill("Ann", email, "Bo", friendEmail);
+        s.submit();
+        QCOMPARE(s.desktop.openedUrls.size(), 1);
+        const auto items = Query(s.desktop.openedUrls[0]);
+        QCOMPARE(items.size(), 6);
+        QCOMPARE(items[1].second, email);
+        QCOMPARE(items[4].second, friendEmail);
     }
 
     void spaceTypedIntoAnEmailBox_isRefused() {

@@ -172,6 +172,19 @@ private slots:
             << Casting{-32768, 0, 100};
         QTest::newRow("beyond 16 bits")
             << FileOf({"32768", "-32769", "3"}) << Casting{7, 5, 3} << Casting{5, 1, 6};
+        QTest::newRow("binary noise") << [] {
+            QByteArray noise;
+            quint32 x = 2463534242u;
+            for (int i = 0; i < 3000; ++i) {
+                x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                noise += char(x & 0xff);
+            }
+            return noise.replace('\r', 'x');
+        }() << Casting{7, 5, 6} << Casting{5, 1, 6};
+        QTest::newRow("10,000 lines") << FileOf({"1", "2", "3", "4", "5", "6"}).repeated(1667)
+                                      << Casting{1, 2, 3} << Casting{4, 5, 6};
+        QTest::newRow("one huge line") << QByteArray(100000, char('5' + files::ScrambleOffset))
+                                       << Casting{7, 5, 6} << Casting{5, 1, 6};
         QTest::newRow("nul bytes")
             << QByteArray("\0\0\r\n", 4) + FileOf({"2"}) << Casting{7, 2, 6} << Casting{5, 1, 6};
     }
@@ -285,6 +298,20 @@ private slots:
         QCOMPARE(Read(existing), before);
         QCOMPARE(QDir(m_dir.path()).entryList({"existing.vmy*"}, QDir::Files | QDir::Hidden).size(),
                  1);
+    }
+
+    void save_overReadOnlyFile_reportsAndKeepsIt() {
+        if (geteuid() == 0)
+            QSKIP("root writes over read-only files");
+        const QString locked = path("locked.vmy");
+        QVERIFY(Write(locked, "old"));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner);
+        Window w;
+        w.castKaiOx();
+        w.save(locked);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(w.desktop.messages.size(), std::size_t{1});
+        QCOMPARE(Read(locked), QByteArray("old"));
     }
 
     void save_intoReadOnlyFolder_reports() {

@@ -4,12 +4,14 @@
 int RunMainWindowTest(int argc, char** argv);
 int RunComposeReadingTest(int argc, char** argv);
 int RunReadingFileCommandsTest(int argc, char** argv);
+int RunBadInputTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     int failures = 0;
-    for (auto run : {RunMainWindowTest, RunComposeReadingTest, RunReadingFileCommandsTest})
+    for (auto run :
+         {RunMainWindowTest, RunComposeReadingTest, RunReadingFileCommandsTest, RunBadInputTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

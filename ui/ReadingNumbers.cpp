@@ -1,0 +1,25 @@
+#include "ReadingNumbers.h"
+
+#include "files/ReadingFile.h"
+
+namespace ui {
+
+std::array<std::optional<std::int16_t>, 6> ReadingNumbers(const QByteArray& head, bool truncated,
+                                                          const QLocale& locale) {
+    const auto lines = files::ReadingFile::DecodeLines(
+        std::string_view(head.constData(), static_cast<std::size_t>(head.size())), truncated);
+    std::array<std::optional<std::int16_t>, 6> numbers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i])
+            continue;
+        bool ok = false;
+        const QString text =
+            QString::fromLatin1(lines[i]->data(), static_cast<qsizetype>(lines[i]->size()));
+        const short number = locale.toShort(text.trimmed(), &ok);
+        if (ok)
+            numbers[i] = number;
+    }
+    return numbers;
+}
+
+} // namespace ui

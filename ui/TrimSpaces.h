@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// Removes leading and trailing space characters only; tabs and line breaks stay.
+inline QString TrimSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+} // namespace ui
