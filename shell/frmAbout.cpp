@@ -2,6 +2,7 @@
 
 #include "WebPages.h"
 #include "platform/ApplicationTitle.h"
+#include "resources/Resources.h"
 #include "ui/LinkLabel.h"
 #include "ui/Style.h"
 
@@ -16,6 +17,7 @@ using ui::TwipsRect;
 namespace colours = ui::colours;
 
 frmAbout::frmAbout(platform::Desktop& desktop, QWidget* parent) : QDialog(parent) {
+    resources::Load();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(platform::WindowCaption());
     setWindowIcon(QIcon(QStringLiteral(":/icons/vellamy-oracle-256.png")));

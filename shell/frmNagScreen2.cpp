@@ -3,6 +3,7 @@
 #include "WebPages.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Desktop.h"
+#include "resources/Resources.h"
 #include "ui/LinkLabel.h"
 #include "ui/Style.h"
 #include "ui/TrimSpaces.h"
@@ -66,6 +67,7 @@ QStringList frmNagScreen2::promotionTexts() {
 frmNagScreen2::frmNagScreen2(platform::Desktop& desktop, std::function<void()> onLeave,
                              QWidget* parent)
     : QWidget(parent), m_desktop(desktop), m_onLeave(std::move(onLeave)) {
+    resources::Load();
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(platform::WindowCaption());

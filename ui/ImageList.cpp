@@ -1,20 +1,18 @@
 #include "ImageList.h"
 
-static void InitResources() {
-    Q_INIT_RESOURCE(resources);
-}
+#include "resources/Resources.h"
 
 namespace ui {
-
-ImageList::ImageList() {
-    InitResources();
-    for (int index = 1; index <= count; ++index)
-        m_images[index - 1] = QPixmap(QStringLiteral(":/images/") + key(index));
-}
 
 QPixmap ImageList::image(int index) const {
     if (index < 1 || index > count)
         return {};
+    if (!m_loaded) {
+        m_loaded = true;
+        resources::Load();
+        for (int i = 1; i <= count; ++i)
+            m_images[i - 1] = QPixmap(QStringLiteral(":/images/") + key(i));
+    }
     return m_images[index - 1];
 }
 

@@ -7,6 +7,7 @@
 #include "files/ReadingFile.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Desktop.h"
+#include "resources/Resources.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +45,7 @@ bool IsLeapYear(int year) {
 
 frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidget* parent)
     : QMainWindow(parent), m_desktop(desktop) {
+    resources::Load();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(platform::WindowCaption());
     setWindowIcon(QIcon(QStringLiteral(":/icons/vellamy-oracle-256.png")));

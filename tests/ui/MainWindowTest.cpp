@@ -74,6 +74,7 @@ private slots:
         Window w;
         QCOMPARE(w.current(), QStringLiteral("fraMain"));
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Tarn Vellamy Oracle v1.0"));
+        QVERIFY(!w.form.windowIcon().pixmap(32).isNull());
         QCOMPARE(w.form.centralWidget()->size(), QSize(544, 402));
         QCOMPARE(w.get<QComboBox>("cboDate")->count(), 31);
         QCOMPARE(w.get<QComboBox>("cboDate")->currentText(), QStringLiteral("1"));
