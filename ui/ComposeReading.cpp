@@ -6,6 +6,7 @@
 #include "engine/InterpretationTexts.h"
 #include "engine/TrigramTable.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -37,6 +38,22 @@ void ShowTrigram(const ReadingControls& controls, const TrigramRow* row, int fir
     }
 }
 
+QString Heading(const char* text) {
+    return QCoreApplication::translate("ComposeReading", text);
+}
+
+// Tells a screen reader what a line picture shows.
+QString LineDescription(char digit) {
+    switch (digit) {
+    case '1':
+        return QCoreApplication::translate("ComposeReading", "solid line");
+    case '2':
+        return QCoreApplication::translate("ComposeReading", "broken line");
+    default:
+        return {};
+    }
+}
+
 void Insert(QTextCursor& cursor, const QString& text, const QColor& colour, bool bold) {
     QTextCharFormat format;
     format.setForeground(colour);
@@ -45,8 +62,10 @@ void Insert(QTextCursor& cursor, const QString& text, const QColor& colour, bool
 }
 
 void ShowPicture(const ReadingControls& controls, int index, char digit) {
-    if (QLabel* picture = controls.picLine[static_cast<std::size_t>(index)])
+    if (QLabel* picture = controls.picLine[static_cast<std::size_t>(index)]) {
         picture->setPixmap(controls.IMG != nullptr ? controls.IMG->pictureOf(digit) : QPixmap());
+        picture->setAccessibleDescription(LineDescription(digit));
+    }
 }
 
 } // namespace
@@ -76,13 +95,17 @@ void ComposeReading(const ReadingControls& controls, const std::int16_t& upper,
         QTextCursor cursor(box->document());
         const QColor& heading = ui::colours::lightCyan;
         const QColor& value = ui::colours::white;
-        Insert(cursor, QStringLiteral("Name") + kLineBreak, heading, true);
+        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Name")) + kLineBreak, heading,
+               true);
         Insert(cursor, name + kLineBreak + kLineBreak, value, false);
-        Insert(cursor, QStringLiteral("Hexagram Number") + kLineBreak, heading, true);
+        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Hexagram Number")) + kLineBreak,
+               heading, true);
         Insert(cursor, number + kLineBreak + kLineBreak, value, false);
-        Insert(cursor, QStringLiteral("Judgement") + kLineBreak, heading, true);
+        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Judgement")) + kLineBreak,
+               heading, true);
         Insert(cursor, judgement + kLineBreak + kLineBreak, value, false);
-        Insert(cursor, QStringLiteral("Image") + kLineBreak, heading, true);
+        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Image")) + kLineBreak, heading,
+               true);
         Insert(cursor, image + kLineBreak, value, false);
         box->moveCursor(QTextCursor::Start);
     }

@@ -61,6 +61,8 @@ frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidge
     setCentralWidget(client);
     buildMenus();
 
+    // Created in reading order, top to bottom, which is also the order Tab visits them.
+    buildForumBanner(client, forumAddress);
     m_views = new QStackedWidget(client);
     m_views->setObjectName(QStringLiteral("views"));
     m_views->setGeometry(TwipsRect(35, 480, 8100, 4695));
@@ -68,7 +70,7 @@ frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidge
     m_views->addWidget(m_fraMain);
     m_views->addWidget(buildResultView());
     m_views->setCurrentWidget(m_fraMain);
-    buildBanners(client, forumAddress);
+    buildPromotionStrip(client);
     showPromotion(true);
 
     // The border is fixed: the window keeps the size of its menu bar and client area.

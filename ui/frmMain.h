@@ -81,7 +81,8 @@ private:
                                  const std::array<int, 3>& pictureTops);
     QGroupBox* buildLinesPanel(const QString& caption, const QRect& place, int firstPicture,
                                int box);
-    void buildBanners(QWidget* client, const QString& forumAddress);
+    void buildForumBanner(QWidget* client, const QString& forumAddress);
+    void buildPromotionStrip(QWidget* client);
 
     void cmdProceed_Click();
     void TS_Click(int index);

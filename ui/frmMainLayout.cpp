@@ -233,11 +233,13 @@ QGroupBox* frmMain::buildTrigramPanel(const QString& caption, const QRect& place
                  colours::lightGrey, true);
         QLabel* value = AddLabel(panel, Indexed("lblResult", firstValue + row), QString(),
                                  {Px(1560), top}, colours::white, false);
+        value->setAccessibleDescription(caption + QLatin1Char(' ') + captions[row]);
         m_reading.lblResult[static_cast<std::size_t>(firstValue + row)] = value;
     }
     for (int line = 0; line < 3; ++line) {
         auto* picture = new QLabel(panel);
         picture->setObjectName(Indexed("picLine", firstPicture + line));
+        picture->setAccessibleName(tr("%1 line %2").arg(caption).arg(3 - line));
         picture->setGeometry(
             TwipsRect(2640, pictureTops[static_cast<std::size_t>(line)], 1230, 195));
         m_reading.picLine[static_cast<std::size_t>(firstPicture + line)] = picture;
@@ -245,6 +247,7 @@ QGroupBox* frmMain::buildTrigramPanel(const QString& caption, const QRect& place
     QLabel* name = AddLabel(panel, Indexed("lblResult", nameLabel), QString(), {Px(2985), Px(840)},
                             colours::lightCyan, true);
     name->setAlignment(Qt::AlignHCenter);
+    name->setAccessibleDescription(tr("%1 name").arg(caption));
     m_reading.lblResult[static_cast<std::size_t>(nameLabel)] = name;
     return panel;
 }
@@ -257,6 +260,8 @@ QGroupBox* frmMain::buildLinesPanel(const QString& caption, const QRect& place, 
         auto* picture = new QLabel(panel);
         picture->setObjectName(Indexed("picLine", firstPicture + line));
         picture->setGeometry(TwipsRect(2640, 270 + 195 * line, 1230, 195));
+        picture->setAccessibleName(
+            tr("%1 line %2").arg(box == 0 ? tr("Hexagram") : tr("Changed hexagram")).arg(6 - line));
         m_reading.picLine[static_cast<std::size_t>(firstPicture + line)] = picture;
     }
     auto* text = new QTextEdit(panel);
@@ -320,7 +325,7 @@ QWidget* frmMain::buildResultView() {
     return view;
 }
 
-void frmMain::buildBanners(QWidget* client, const QString& forumAddress) {
+void frmMain::buildForumBanner(QWidget* client, const QString& forumAddress) {
     auto* forum = new LinkLabel(tr("The Most Popular Online Mystic Discussion Forum. Click Here To "
                                    "Visit") +
                                     QLatin1Char(' ') + forumAddress + QLatin1Char(' ') + tr("Now."),
@@ -333,7 +338,9 @@ void frmMain::buildBanners(QWidget* client, const QString& forumAddress) {
     forum->setGeometry(TwipsRect(1605, 30, 4950, 435));
     connect(forum, &LinkLabel::clicked, this,
             [this] { emit linkActivated(MainWindowLink::ForumBanner); });
+}
 
+void frmMain::buildPromotionStrip(QWidget* client) {
     auto* strip = new QFrame(client);
     strip->setObjectName(QStringLiteral("fraFullBrand"));
     SetBackground(strip, colours::black);

@@ -5,13 +5,14 @@ int RunMainWindowTest(int argc, char** argv);
 int RunComposeReadingTest(int argc, char** argv);
 int RunReadingFileCommandsTest(int argc, char** argv);
 int RunBadInputTest(int argc, char** argv);
+int RunAccessibilityTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     int failures = 0;
-    for (auto run :
-         {RunMainWindowTest, RunComposeReadingTest, RunReadingFileCommandsTest, RunBadInputTest})
+    for (auto run : {RunMainWindowTest, RunComposeReadingTest, RunReadingFileCommandsTest,
+                     RunBadInputTest, RunAccessibilityTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

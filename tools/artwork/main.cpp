@@ -66,5 +66,6 @@ int main(int argc, char** argv) {
                              "PNG") &&
              ok;
     }
+    ok = Icon(64).save(dir + QStringLiteral("/icons/vellamy-oracle.ico"), "ICO") && ok;
     return ok ? 0 : 1;
 }
