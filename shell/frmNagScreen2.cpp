@@ -41,10 +41,7 @@ QLineEdit* AddBox(QWidget* parent, const char* name, const QString& placeholder,
     box->setFont(ui::VerdanaFont(8.25));
     box->setAccessibleName(accessibleName);
     box->setProperty("placeholder", placeholder);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colours::white);
-    palette.setColor(QPalette::Text, colours::black);
-    box->setPalette(palette);
+    ui::SetEntryColours(box);
     return box;
 }
 

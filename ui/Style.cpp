@@ -30,6 +30,15 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+void SetEntryColours(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colours::white);
+    palette.setColor(QPalette::Button, colours::white);
+    palette.setColor(QPalette::Text, colours::black);
+    palette.setColor(QPalette::ButtonText, colours::black);
+    widget->setPalette(palette);
+}
+
 void SetForeground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -35,6 +35,9 @@ QFont FontFamily(const QString& family, double points, bool bold = false);
 
 // Paints a widget's own background in one colour.
 void SetBackground(QWidget* widget, const QColor& colour);
+// Black text on white, for boxes and lists the user types into or picks from, whatever frame
+// they sit in.
+void SetEntryColours(QWidget* widget);
 // Text colour of a label, frame caption, button or check box.
 void SetForeground(QWidget* widget, const QColor& colour);
 

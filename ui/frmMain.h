@@ -7,13 +7,9 @@
 #include <QMainWindow>
 #include <array>
 
-class QAction;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 class QTabBar;
 

@@ -65,12 +65,7 @@ QComboBox* AddList(QWidget* parent, const char* name, const QStringList& entries
     list->setFont(VerdanaFont(8.25));
     list->setGeometry(place);
     list->setCurrentIndex(0);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, colours::white);
-    palette.setColor(QPalette::Button, colours::white);
-    palette.setColor(QPalette::Text, colours::black);
-    palette.setColor(QPalette::ButtonText, colours::black);
-    list->setPalette(palette);
+    SetEntryColours(list);
     return list;
 }
 
@@ -83,10 +78,7 @@ QLineEdit* AddNameBox(QWidget* parent, int index, const QRect& place,
     box->setFont(VerdanaFont(8.25));
     box->setGeometry(place);
     box->setAccessibleName(accessibleName);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colours::white);
-    palette.setColor(QPalette::Text, colours::black);
-    box->setPalette(palette);
+    SetEntryColours(box);
     return box;
 }
 
