@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -301,31 +302,46 @@ private slots:
     }
 
     void save_overReadOnlyFile_reportsAndKeepsIt() {
-        if (geteuid() == 0)
-            QSKIP("root writes over read-only files");
         const QString locked = path("locked.vmy");
         QVERIFY(Write(locked, "old"));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner);
+        if (!Lock(locked))
+            QSKIP("cannot make a file read-only here");
         Window w;
         w.castKaiOx();
         w.save(locked);
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Unlock(locked);
         QCOMPARE(w.desktop.messages.size(), std::size_t{1});
+        QCOMPARE(w.desktop.messages[0].icon, platform::MessageIcon::Error);
         QCOMPARE(Read(locked), QByteArray("old"));
     }
 
     void save_intoReadOnlyFolder_reports() {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        const QString folder = path("locked");
         QDir(m_dir.path()).mkpath(QStringLiteral("locked"));
-        QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (!Lock(folder))
+            QSKIP("cannot make a folder read-only here");
         Window w;
         w.castKaiOx();
-        w.save(path("locked/reading.vmy"));
-        QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
+        w.save(folder + "/reading.vmy");
+        Unlock(folder);
         QCOMPARE(w.desktop.messages.size(), std::size_t{1});
-        QVERIFY(!QFile::exists(path("locked/reading.vmy")));
+        QCOMPARE(w.desktop.messages[0].icon, platform::MessageIcon::Error);
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+private:
+    // Read-only even for root, who ignores permission bits: the immutable attribute then.
+    static bool Lock(const QString& path) {
+        if (geteuid() == 0)
+            return QProcess::execute("chattr", {"+i", path}) == 0;
+        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    static void Unlock(const QString& path) {
+        if (geteuid() == 0)
+            QProcess::execute("chattr", {"-i", path});
+        else
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
     }
 };
 
