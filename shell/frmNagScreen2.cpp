@@ -4,6 +4,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Desktop.h"
 #include "resources/Resources.h"
+#include "ui/Frame.h"
 #include "ui/LinkLabel.h"
 #include "ui/Style.h"
 #include "ui/TrimSpaces.h"
@@ -22,15 +23,8 @@ using ui::TrimSpaces;
 
 namespace {
 
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFont(ui::VerdanaFont(9.75, true));
-    frame->setFlat(true);
-    ui::SetBackground(frame, colours::navy);
-    ui::SetForeground(frame, colours::white);
-    frame->setGeometry(place);
-    return frame;
+ui::FrameLook NavyLook() {
+    return {colours::navy, colours::white, 9.75};
 }
 
 QLineEdit* AddBox(QWidget* parent, const char* name, const QString& placeholder, const QRect& place,
@@ -111,7 +105,8 @@ frmNagScreen2::frmNagScreen2(platform::Desktop& desktop, std::function<void()> o
     close->setGeometry(400, 184, 83, 25);
     connect(close, &QPushButton::clicked, this, [this] { m_onLeave(); });
 
-    QGroupBox* refer = AddFrame(this, "Frame2", tr("Refer A Friend"), QRect(8, 216, 471, 97));
+    QGroupBox* refer =
+        ui::AddFrame(this, "Frame2", tr("Refer A Friend"), QRect(8, 216, 471, 97), NavyLook());
     m_txtName = AddBox(refer, "txtName", modTellAFriend::NamePlaceholder(), {6, 24, 225, 19},
                        tr("Your name"));
     m_txtEmail = AddBox(refer, "txtEmail", modTellAFriend::EmailPlaceholder(), {240, 24, 225, 19},
@@ -141,7 +136,8 @@ frmNagScreen2::frmNagScreen2(platform::Desktop& desktop, std::function<void()> o
                                                         m_txtFriendEmail, m_txtMessage})
         box->installEventFilter(this);
 
-    QGroupBox* download = AddFrame(this, "Frame6", tr("Download Orlen"), QRect(488, 8, 249, 305));
+    QGroupBox* download =
+        ui::AddFrame(this, "Frame6", tr("Download Orlen"), QRect(488, 8, 249, 305), NavyLook());
     auto* programs = new QLabel(
         tr("Try the other Orlen programs: astrology, psychic readings, tarot, numerology and the "
            "occult. They are simple, informative and fun to use. Download them today, enjoy them, "

@@ -1,5 +1,6 @@
 // Builds the main window's controls, each at its place in the original layout.
 
+#include "Frame.h"
 #include "LinkLabel.h"
 #include "Style.h"
 #include "frmMain.h"
@@ -44,17 +45,9 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, c
     return button;
 }
 
-// A frame with the pink ground of the reading panels and a bold caption.
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QString& caption, const QRect& place,
-                    const QColor& captionColour) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFont(VerdanaFont(8.25, true));
-    SetBackground(frame, colours::panel);
-    SetForeground(frame, captionColour);
-    frame->setFlat(true);
-    frame->setGeometry(place);
-    return frame;
+// The pink ground of the entry and reading panels, with a bold caption.
+FrameLook PanelLook(const QColor& caption) {
+    return {colours::panel, caption, 8.25};
 }
 
 QComboBox* AddList(QWidget* parent, const char* name, const QStringList& entries,
@@ -151,8 +144,8 @@ QWidget* frmMain::buildEntryView() {
     intro->setWordWrap(true);
     intro->setGeometry(TwipsRect(675, 1575, 3240, 1935));
 
-    QGroupBox* name =
-        AddFrame(view, "fraName", tr("Name"), TwipsRect(4143, 1575, 3350, 900), colours::black);
+    QGroupBox* name = AddFrame(view, "fraName", tr("Name"), TwipsRect(4143, 1575, 3350, 900),
+                               PanelLook(colours::black));
     AddLabel(name, QStringLiteral("lblLabel(3)"), tr("First"), {Px(90), Px(240)}, colours::black,
              false);
     AddLabel(name, QStringLiteral("lblLabel(5)"), tr("Last"), {Px(1755), Px(240)}, colours::black,
@@ -161,7 +154,7 @@ QWidget* frmMain::buildEntryView() {
     m_txtName[1] = AddNameBox(name, 1, TwipsRect(1755, 480, 1500, 345), tr("Last name"));
 
     QGroupBox* dob = AddFrame(view, "fraDOB", tr("Date Of Birth"), TwipsRect(4143, 2610, 3350, 900),
-                              colours::black);
+                              PanelLook(colours::black));
     QStringList days, years;
     for (int day = 1; day <= 31; ++day)
         days << QString::number(day);
@@ -213,7 +206,8 @@ QGroupBox* frmMain::buildTrigramPanel(const QString& caption, const QRect& place
                                       int firstValue, int nameLabel, int firstPicture,
                                       const std::array<int, 3>& pictureTops) {
     const char* objectName = firstValue == 0 ? "fraTrigram_Upper" : "fraTrigram_Lower";
-    QGroupBox* panel = AddFrame(m_fraResult, objectName, caption, place, colours::caption);
+    QGroupBox* panel =
+        AddFrame(m_fraResult, objectName, caption, place, PanelLook(colours::caption));
     const QString captions[] = {tr("Color"),        tr("Success"),      tr("Health"),
                                 tr("Relationship"), tr("Personal"),     tr("Mishaps"),
                                 tr("Five Ghosts"),  tr("Six Killings"), tr("Total Loss")};
@@ -247,7 +241,8 @@ QGroupBox* frmMain::buildTrigramPanel(const QString& caption, const QRect& place
 QGroupBox* frmMain::buildLinesPanel(const QString& caption, const QRect& place, int firstPicture,
                                     int box) {
     const char* objectName = box == 0 ? "fraHexagram" : "fraChanging_Line";
-    QGroupBox* panel = AddFrame(m_fraResult, objectName, caption, place, colours::caption);
+    QGroupBox* panel =
+        AddFrame(m_fraResult, objectName, caption, place, PanelLook(colours::caption));
     for (int line = 0; line < 6; ++line) {
         auto* picture = new QLabel(panel);
         picture->setObjectName(Indexed("picLine", firstPicture + line));
