@@ -6,7 +6,6 @@
 #include "FuzzCheck.h"
 
 #include <QUrl>
-#include <QUrlQuery>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,12 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QUrl url(address, QUrl::StrictMode);
     FUZZ_CHECK(url.isValid());
     FUZZ_CHECK(!url.hasFragment());
-    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    // Read back byte by byte, as the web server does: Qt's own decoding would turn Unicode
+    // noncharacters into U+FFFD.
+    const QStringList items =
+        address.mid(address.indexOf(QLatin1Char('?')) + 1).split(QLatin1Char('&'));
     FUZZ_CHECK(items.size() == 6);
-    for (int i = 0; i < 6; ++i)
-        FUZZ_CHECK(items[i].first == QStringLiteral("taf%1").arg(i + 1));
-    FUZZ_CHECK(items[0].second == referral.name && items[1].second == referral.email &&
-               items[2].second == referral.message && items[3].second == referral.friendName &&
-               items[4].second == referral.friendEmail);
+    const QString expected[] = {referral.name,       referral.email,       referral.message,
+                                referral.friendName, referral.friendEmail, QString()};
+    for (int i = 0; i < 6; ++i) {
+        const QString key = QStringLiteral("taf%1=").arg(i + 1);
+        FUZZ_CHECK(items[i].startsWith(key));
+        if (i < 5) {
+            const QByteArray value =
+                QByteArray::fromPercentEncoding(items[i].mid(key.size()).toLatin1());
+            FUZZ_CHECK(value == expected[i].toUtf8());
+        }
+    }
     return 0;
 }

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrlQuery>
 #include <QtTest>
 
 using platform::FakeDesktop;
@@ -40,10 +39,19 @@ struct Screen {
     void submit() { QTest::mouseClick(Child<QPushButton>(&form, "cmdSubmit"), Qt::LeftButton); }
 };
 
-// The query of a composed address, key by key, decoded.
+// The query of a composed address, key by key, each value percent-decoded to its UTF-8 bytes
+// the way a web server reads it.
 QList<QPair<QString, QString>> Query(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    return QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    QList<QPair<QString, QString>> items;
+    const qsizetype question = address.indexOf('?');
+    if (question < 0)
+        return items;
+    for (const QString& item : address.mid(question + 1).split('&')) {
+        const qsizetype equals = item.indexOf('=');
+        items.append({item.left(equals), QString::fromUtf8(QByteArray::fromPercentEncoding(
+                                             item.mid(equals + 1).toLatin1()))});
+    }
+    return items;
 }
 
 } // namespace
@@ -228,6 +236,9 @@ private slots:
         QTest::newRow("fragment") << "#";
         QTest::newRow("reserved") << "a=b+c%20d?e/f";
         QTest::newRow("line breaks") << "line\r\nbreak";
+        // Found by the fuzzer: Qt's own URL decoding turns noncharacters into U+FFFD, so the
+        // address is read back byte by byte, as the web server reads it.
+        QTest::newRow("noncharacter") << QString::fromUcs4(U"\U0007FFFF\uFFFE x");
         QTest::newRow("non-ASCII")
             << QString::fromUtf8("Zo\xc3\xab \xf0\x9f\x94\xae \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
     }
