@@ -45,10 +45,8 @@ std::optional<QString> FakeDesktop::askOpenFileName(QWidget*, const FileDialog& 
 }
 
 bool FakeDesktop::openUrl(const QString& address) {
-    if (!QtDesktop::isWebAddress(address)) {
-        refusedUrls << address;
+    if (!QtDesktop::isWebAddress(address))
         return false;
-    }
     openedUrls << address;
     log << QStringLiteral("openUrl:") + address;
     return true;

@@ -31,7 +31,6 @@ public:
     std::vector<FileDialog> saveDialogs;
     std::vector<FileDialog> openDialogs;
     QStringList openedUrls;
-    QStringList refusedUrls;
     QMap<QString, QString> settings; // "application/section/key" -> value
     QStringList log; // every call in order, e.g. "message:Please ...", "openUrl:..."
     QDate currentDate{2026, 12, 15};

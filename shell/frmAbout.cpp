@@ -17,10 +17,9 @@ using ui::TwipsRect;
 namespace colours = ui::colours;
 
 frmAbout::frmAbout(platform::Desktop& desktop, QWidget* parent) : QDialog(parent) {
-    resources::Load();
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(platform::WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vellamy-oracle-256.png")));
+    setWindowIcon(resources::ProgramIcon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setModal(true);
@@ -31,7 +30,7 @@ frmAbout::frmAbout(platform::Desktop& desktop, QWidget* parent) : QDialog(parent
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setGeometry(TwipsRect(90, 120, 480, 480));
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/vellamy-oracle-32.png")));
+    icon->setPixmap(resources::ProgramIcon().pixmap(32));
     icon->setAccessibleName(tr("Program icon"));
 
     auto* title = new QLabel(platform::WindowCaption(), this);

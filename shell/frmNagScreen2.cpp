@@ -58,11 +58,10 @@ QStringList frmNagScreen2::promotionTexts() {
 frmNagScreen2::frmNagScreen2(platform::Desktop& desktop, std::function<void()> onLeave,
                              QWidget* parent)
     : QWidget(parent), m_desktop(desktop), m_onLeave(std::move(onLeave)) {
-    resources::Load();
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(platform::WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vellamy-oracle-256.png")));
+    setWindowIcon(resources::ProgramIcon());
     // Topmost until it closes: it stays above the windows of other programs.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
@@ -72,7 +71,7 @@ frmNagScreen2::frmNagScreen2(platform::Desktop& desktop, std::function<void()> o
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Picture1"));
     icon->setGeometry(24, 14, 32, 32);
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/vellamy-oracle-32.png")));
+    icon->setPixmap(resources::ProgramIcon().pixmap(32));
     icon->setAccessibleName(tr("Program icon"));
 
     auto* title = new QLabel(platform::WindowCaption(), this);

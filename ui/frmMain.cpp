@@ -45,10 +45,9 @@ bool IsLeapYear(int year) {
 
 frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidget* parent)
     : QMainWindow(parent), m_desktop(desktop) {
-    resources::Load();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(platform::WindowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/vellamy-oracle-256.png")));
+    setWindowIcon(resources::ProgramIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
