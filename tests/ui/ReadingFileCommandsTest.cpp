@@ -247,8 +247,6 @@ private slots:
         }
         Window w;
         w.castKaiOx();
-        QElapsedTimer timer;
-        timer.start();
         w.open(huge);
         QVERIFY(w.desktop.messages.empty());
         QCOMPARE(w.form.nameCasting(), (Casting{7, 5, 6})); // the endless line is no number
