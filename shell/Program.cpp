@@ -104,9 +104,15 @@ void Program::showMainWindow() {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, m_main.get(), &QWidget::close);
     }
-    m_openWindows << m_main.get();
+    track(m_main.get());
     m_main->show();
     Centre(m_main.get());
+}
+
+// Keeps the opening order; windows already destroyed (each about box) drop out of the list.
+void Program::track(QWidget* window) {
+    m_openWindows.removeIf([](const QPointer<QWidget>& open) { return open.isNull(); });
+    m_openWindows << window;
 }
 
 void Program::CoBrand_Randomize() {
@@ -116,7 +122,7 @@ void Program::CoBrand_Randomize() {
 
 void Program::showAbout() {
     frmAbout about(m_desktop, m_main.get());
-    m_openWindows << &about;
+    track(&about);
     Centre(&about);
     about.exec();
 }
@@ -131,7 +137,7 @@ void Program::mainWindowClosing() {
     if (m_exitScreen || m_ending)
         return;
     m_exitScreen = std::make_unique<frmNagScreen2>(m_desktop, [this] { EndProgram(); });
-    m_openWindows << m_exitScreen.get();
+    track(m_exitScreen.get());
     m_exitScreen->show();
     Centre(m_exitScreen.get());
 }

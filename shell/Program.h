@@ -47,6 +47,7 @@ public:
 
 private:
     void showMainWindow();
+    void track(QWidget* window);
     void showAbout();
     void mainWindowClosing();
 

@@ -11,18 +11,19 @@ namespace {
 
 const QString kSection = QStringLiteral("Settings");
 
-QString Encode(const QString& text) {
+// The stored texts are ASCII; Latin-1 carries every byte the scrambler may produce.
+QString Shifted(const QString& text, std::string (*shift)(std::string_view)) {
     const QByteArray bytes = text.toLatin1();
-    const std::string encoded = files::ShiftEncode(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromLatin1(encoded.data(), static_cast<qsizetype>(encoded.size()));
+    const std::string shifted =
+        shift(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return QString::fromLatin1(shifted.data(), static_cast<qsizetype>(shifted.size()));
 }
 
+QString Encode(const QString& text) {
+    return Shifted(text, files::ShiftEncode);
+}
 QString Decode(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    const std::string decoded = files::ShiftDecode(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return QString::fromLatin1(decoded.data(), static_cast<qsizetype>(decoded.size()));
+    return Shifted(text, files::ShiftDecode);
 }
 
 } // namespace

@@ -59,7 +59,6 @@ frmNagScreen2::frmNagScreen2(platform::Desktop& desktop, std::function<void()> o
                              QWidget* parent)
     : QWidget(parent), m_desktop(desktop), m_onLeave(std::move(onLeave)) {
     setObjectName(QStringLiteral("frmNagScreen2"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(platform::WindowCaption());
     setWindowIcon(resources::ProgramIcon());
     // Topmost until it closes: it stays above the windows of other programs.
