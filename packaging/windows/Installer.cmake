@@ -1,0 +1,32 @@
+# The Windows packages: a ZIP, and a 64-bit NSIS installer that installs for every user under
+# Program Files, with a Start menu shortcut, an uninstaller and the .vmy document type.
+set(CPACK_GENERATOR "NSIS;ZIP")
+set(CPACK_NSIS_PACKAGE_NAME "Tarn Vellamy Oracle")
+set(CPACK_NSIS_DISPLAY_NAME "Tarn Vellamy Oracle")
+set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icons/vellamy-oracle.ico")
+set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icons/vellamy-oracle.ico")
+set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\vellamy-oracle.exe")
+# CPack's default is a 32-bit installer, which neither installs into the 64-bit Program Files
+# nor starts where only 64-bit Windows programs run.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_URL_INFO_ABOUT "${VELLAMY_PROGRAM_SITE}")
+
+# A saved reading opens in the program from Explorer; the type is removed with the program, the
+# extension only while it still names this program's type.
+set(vmy_type "TarnVellamy.Reading")
+set(vmy_command "$INSTDIR\\\\bin\\\\vellamy-oracle.exe")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  WriteRegStr SHCTX 'Software\\\\Classes\\\\.vmy' '' '${vmy_type}'
+  WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}' '' 'Tarn Vellamy Oracle reading'
+  WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}\\\\DefaultIcon' '' '${vmy_command},0'
+  WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}\\\\shell\\\\open\\\\command' '' '\\\"${vmy_command}\\\" \\\"%1\\\"'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX 'Software\\\\Classes\\\\${vmy_type}'
+  ReadRegStr $0 SHCTX 'Software\\\\Classes\\\\.vmy' ''
+  StrCmp $0 '${vmy_type}' 0 +2
+  DeleteRegKey SHCTX 'Software\\\\Classes\\\\.vmy'
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+")
