@@ -1,0 +1,205 @@
+"""A virtual X desktop with a window manager and a fresh 64-bit Wine prefix, and the Windows
+programs started in it as a person would: real key presses into real windows."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*args, check=True, env=None, timeout=60):
+    result = subprocess.run(args, capture_output=True, text=True, env=env, timeout=timeout)
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def wait_until(what, probe, timeout=30.0):
+    """Polls probe until it returns something true: windows and files appear asynchronously."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+class WineDesktop:
+    """Xvfb with openbox and a Wine prefix made for this run only. Wine's output always goes to
+    a file: given a pipe, wine leaves it open in its server and the reader never sees the end."""
+
+    def __init__(self, evidence):
+        self.evidence = evidence
+        os.makedirs(evidence, exist_ok=True)
+        self.root = tempfile.mkdtemp(prefix="vellamy-wine-")
+        self.prefix = os.path.join(self.root, "prefix")
+        self.home = os.path.join(self.root, "home")
+        self.bin = os.path.join(self.root, "bin")
+        self.opened = os.path.join(self.root, "opened-pages")
+        self.log = open(os.path.join(evidence, "wine.log"), "ab")
+        self.processes = []
+        for folder in (self.home, self.bin):
+            os.makedirs(folder)
+        # Wine hands web addresses to the desktop's xdg-open: this one notes them instead.
+        browser = os.path.join(self.bin, "xdg-open")
+        with open(browser, "w") as script:
+            script.write(f"#!/bin/sh\necho \"$1\" >> '{self.opened}'\n")
+        os.chmod(browser, 0o755)
+        self.xvfb = self.wm = None
+        try:
+            self._start_x()
+            self._make_prefix()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_x(self):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as display:
+            number = display.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.display = f":{number}"
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment(),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+                   run("xprop", "-root", check=False, env=self.environment()))
+
+    def environment(self):
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("XDG_", "QT_", "WINE", "DISPLAY"))}
+        env.update(DISPLAY=self.display, HOME=self.home, WINEPREFIX=self.prefix, WINEARCH="win64",
+                   WINEDEBUG="-all", PATH=self.bin + os.pathsep + os.environ.get("PATH", ""),
+                   # No Mono or Gecko download offers, and no menu entries mirrored into the
+                   # Linux desktop's menus.
+                   WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=")
+        return env
+
+    def _make_prefix(self):
+        self.wine("wineboot", "--init", wait=True, timeout=180)
+        self.settle()
+
+    def wine(self, *args, wait=False, timeout=120):
+        """Starts a Windows program (or a wine tool) in the prefix."""
+        process = subprocess.Popen(["wine", *args], env=self.environment(), stdin=subprocess.DEVNULL,
+                                   stdout=self.log, stderr=self.log, start_new_session=True)
+        self.processes.append(process)
+        if wait:
+            try:
+                status = process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"wine {' '.join(args)} did not end in {timeout} s")
+            if status != 0:
+                raise Failure(f"wine {' '.join(args)} ended with status {status}")
+        return process
+
+    def settle(self, timeout=120):
+        """Waits until every Windows process of the prefix has ended (an uninstaller, for one,
+        goes on in a copy of itself after the process started has returned)."""
+        try:
+            subprocess.run(["wineserver", "--wait"], env=self.environment(), timeout=timeout,
+                           stdout=self.log, stderr=self.log)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"Windows processes still running after {timeout} s")
+
+    def reg_query(self, key, value=None):
+        """A registry value's data as reg.exe shows it, or None when it is not there."""
+        out = os.path.join(self.root, "reg.txt")
+        args = ["reg", "query", key] + (["/v", value] if value else [])
+        with open(out, "wb") as output:
+            status = subprocess.run(["wine", *args], env=self.environment(), stdout=output,
+                                    stderr=subprocess.DEVNULL, timeout=60).returncode
+        if status != 0:
+            return None
+        with open(out, encoding="utf-8", errors="replace") as output:
+            text = output.read()
+        if value is None:
+            return text
+        for line in text.splitlines():
+            parts = line.split(None, 2)
+            if len(parts) >= 2 and parts[0] == value and parts[1].startswith("REG_"):
+                return parts[2].strip() if len(parts) == 3 else ""
+        return None
+
+    def c_drive(self, *parts):
+        return os.path.join(self.prefix, "drive_c", *parts)
+
+    def pages(self):
+        if not os.path.exists(self.opened):
+            return []
+        with open(self.opened) as pages:
+            return pages.read().split()
+
+    def x(self, *args, check=True):
+        return run(*args, check=check, env=self.environment())
+
+    def key(self, *keys):
+        self.x("xdotool", "key", "--delay", "60", *keys)
+
+    def type(self, text):
+        self.x("xdotool", "type", "--delay", "40", text)
+
+    def active_window(self):
+        return self.x("xdotool", "getactivewindow", check=False).strip()
+
+    def windows(self, title):
+        pattern = "^" + re.sub(r"([][.*+?(){}|^$\\])", r"\\\1", title) + "$"
+        return self.x("xdotool", "search", "--onlyvisible", "--name", pattern, check=False).split()
+
+    def wait_window(self, title, besides=(), timeout=60.0):
+        """A window with this title other than those in besides, once it has the focus."""
+        window = wait_until(f"a window titled {title!r}",
+                            lambda: next((w for w in self.windows(title) if w not in besides),
+                                         None), timeout)
+        wait_until(f"{title!r} to be active", lambda: self.active_window() == window, 15)
+        return window
+
+    def wait_gone(self, window, timeout=30.0):
+        wait_until("a window to close", lambda: window not in self.x(
+            "xdotool", "search", "--onlyvisible", "--name", ".*", check=False).split(), timeout)
+
+    def screenshot(self, window, name):
+        path = os.path.join(self.evidence, name + ".png")
+        # Let the program finish painting what the last key changed.
+        time.sleep(0.5)
+        self.x("import", "-window", window, path)
+        return path
+
+    def same_picture(self, first, second):
+        result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                                capture_output=True, text=True)
+        return result.returncode == 0 and result.stderr.strip() in ("0", "0 (0)")
+
+    def close(self):
+        if os.path.isdir(self.prefix):
+            subprocess.run(["wineserver", "--kill"], env=self.environment(),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for process in self.processes:
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, 9)
+                except ProcessLookupError:
+                    pass
+                process.wait()
+        for process in (self.wm, self.xvfb):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.log.close()
+        shutil.rmtree(self.root, ignore_errors=True)
