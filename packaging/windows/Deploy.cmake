@@ -7,23 +7,20 @@ set(plugins
     styles Qt6::QWindowsVistaStylePlugin
     imageformats Qt6::QJpegPlugin
     imageformats Qt6::QICOPlugin)
-set(plugin_files "")
+set(modules "")
 while(plugins)
     list(POP_FRONT plugins kind plugin)
     install(FILES "$<TARGET_FILE:${plugin}>" DESTINATION "${CMAKE_INSTALL_BINDIR}/${kind}")
-    list(APPEND plugin_files "$<TARGET_FILE:${plugin}>")
+    string(APPEND modules " \"$<TARGET_FILE:${plugin}>\"")
 endwhile()
 
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin "${qt_core_dll}" DIRECTORY)
-set(runtime_dirs "${qt_bin}")
-foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+set(directories " \"$<TARGET_FILE_DIR:Qt6::Core>\"")
+foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=${runtime}
                     OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     get_filename_component(runtime_dir "${runtime_path}" DIRECTORY)
-    list(APPEND runtime_dirs "${runtime_dir}")
+    string(APPEND directories " \"${runtime_dir}\"")
 endforeach()
-list(REMOVE_DUPLICATES runtime_dirs)
 find_program(VELLAMY_PE_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 
 install(CODE "
@@ -32,8 +29,8 @@ install(CODE "
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${VELLAMY_PE_OBJDUMP}\")
     file(GET_RUNTIME_DEPENDENCIES
         EXECUTABLES \"$<TARGET_FILE:vellamy-oracle>\"
-        MODULES \"$<JOIN:${plugin_files},\" \">\"
-        DIRECTORIES \"$<JOIN:${runtime_dirs},\" \">\"
+        MODULES ${modules}
+        DIRECTORIES ${directories}
         PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
         RESOLVED_DEPENDENCIES_VAR resolved
         UNRESOLVED_DEPENDENCIES_VAR unresolved
