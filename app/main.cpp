@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     platform::QtDesktop desktop;
     shell::Program program(desktop, QCoreApplication::applicationName(),
                            [](int status) { std::exit(status); });
-    program.Start();
+    // QApplication has taken its own options out of the arguments by now.
+    program.Start(QCoreApplication::arguments());
     return QApplication::exec();
 }

@@ -76,7 +76,7 @@ QList<QWidget*> Program::openWindows() const {
     return windows;
 }
 
-void Program::Start() {
+void Program::Start(const QStringList& arguments) {
     if (!m_desktop.claimSingleInstance()) {
         m_desktop.message(nullptr, tr("Application is already running"),
                           platform::MessageIcon::Information);
@@ -87,6 +87,9 @@ void Program::Start() {
     Forgiving([this] { modHelp::UpdateReminder(m_desktop, m_applicationName); });
     Forgiving([this] { showMainWindow(); });
     Forgiving([this] { CoBrand_Randomize(); });
+    // As if chosen in Open's dialog, so the same checks and messages apply.
+    if (arguments.size() > 1 && m_main)
+        Forgiving([&] { m_main->OpenReadingFile(arguments.at(1)); });
 }
 
 void Program::showMainWindow() {

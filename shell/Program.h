@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -31,8 +32,10 @@ public:
             std::function<void(int)> endProcess);
     ~Program() override;
 
-    // Single-instance test, seeding, update reminder, main window, promotion label.
-    void Start();
+    // Single-instance test, seeding, update reminder, main window, promotion label, and then
+    // the reading file named on the command line, if any. arguments are those Qt left after
+    // taking its own options, the program first; only the one after it counts.
+    void Start(const QStringList& arguments = {});
 
     // Closes every open window in the order they were opened, makes the settings durable and
     // ends the process. A call made while one is under way ends the process at once.

@@ -178,25 +178,28 @@ void frmMain::cmdOpen_Click() {
         this,
         {tr("Select the source file"),
          tr("Tarn Vellamy Oracle (*.vmy)") + QStringLiteral(" (*.vmy)"), QStringLiteral("vmy")});
-    if (!path)
-        return;
-    if (!path->endsWith(QLatin1String("vmy"), Qt::CaseSensitive)) {
+    if (path)
+        OpenReadingFile(*path);
+}
+
+void frmMain::OpenReadingFile(const QString& path) {
+    if (!path.endsWith(QLatin1String("vmy"), Qt::CaseSensitive)) {
         m_desktop.message(this, tr("Please Check The File."), platform::MessageIcon::Error);
         return;
     }
-    QFile file(*path);
+    QFile file(path);
     QByteArray head;
-    bool readable = !QFileInfo(*path).isDir() && file.open(QIODevice::ReadOnly);
+    bool readable = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
     if (readable) {
         head = file.read(static_cast<qint64>(files::ReadingFile::maxBytes) + 1);
         readable = file.error() == QFileDevice::NoError;
     }
     if (!readable) {
         const QString reason =
-            QFileInfo(*path).isDir() ? tr("It is a folder, not a file.") : file.errorString();
+            QFileInfo(path).isDir() ? tr("It is a folder, not a file.") : file.errorString();
         m_desktop.message(this,
                           tr("The reading could not be opened from %1.\n%2")
-                              .arg(QDir::toNativeSeparators(*path), reason),
+                              .arg(QDir::toNativeSeparators(path), reason),
                           platform::MessageIcon::Error);
         return;
     }

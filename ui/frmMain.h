@@ -49,6 +49,10 @@ public:
     // Checks names and date; on the first failure shows its message and returns false.
     bool ValidateInput();
 
+    // What Open does with the chosen file: checks its name, reads it, replaces the reading and
+    // shows the name reading; a refused or unreadable file is reported and changes nothing.
+    void OpenReadingFile(const QString& path);
+
     // Brings one of the two promotion labels to the front of the banner.
     void showPromotion(bool coBrand);
 
