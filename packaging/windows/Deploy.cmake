@@ -22,23 +22,15 @@ foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
     string(APPEND directories " \"${runtime_dir}\"")
 endforeach()
 find_program(VELLAMY_PE_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
+find_program(VELLAMY_PE_STRIP x86_64-w64-mingw32-strip REQUIRED)
 
 install(CODE "
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${VELLAMY_PE_OBJDUMP}\")
-    file(GET_RUNTIME_DEPENDENCIES
-        EXECUTABLES \"$<TARGET_FILE:vellamy-oracle>\"
-        MODULES ${modules}
-        DIRECTORIES ${directories}
-        PRE_EXCLUDE_REGEXES \"^api-ms-\" \"^ext-ms-\"
-        RESOLVED_DEPENDENCIES_VAR resolved
-        UNRESOLVED_DEPENDENCIES_VAR unresolved
-        CONFLICTING_DEPENDENCIES_PREFIX conflicting)
-    if(conflicting_FILENAMES)
-        message(FATAL_ERROR \"More than one copy of: \${conflicting_FILENAMES}\")
-    endif()
-    # What is not found here comes with Windows (kernel32.dll, user32.dll and the like).
-    message(STATUS \"Left to Windows: \${unresolved}\")
-    file(INSTALL \${resolved} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(VELLAMY_EXECUTABLE \"$<TARGET_FILE:vellamy-oracle>\")
+    set(VELLAMY_MODULES ${modules})
+    set(VELLAMY_SEARCH ${directories})
+    set(VELLAMY_OBJDUMP \"${VELLAMY_PE_OBJDUMP}\")
+    set(VELLAMY_STRIP \"${VELLAMY_PE_STRIP}\")
+    set(VELLAMY_LINKS \"${CMAKE_CURRENT_BINARY_DIR}/windows-dll-names\")
+    set(VELLAMY_DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    include(\"${CMAKE_CURRENT_LIST_DIR}/InstallRuntime.cmake\")
 ")

@@ -50,8 +50,9 @@ def type_ann_lee(d):
     d.key(*["Down"] * 82)  # 1982
 
 
-def answer_file_dialog(d, title, besides, path):
+def answer_file_dialog(d, title, besides, path, picture):
     dialog = d.wait_window(title, besides)
+    d.screenshot(dialog, picture)
     d.type(path)
     d.key("Return")
     # An autocompletion list may take the first Return for itself.
@@ -111,7 +112,7 @@ class Scenario:
         self.result_picture = d.screenshot(main, "windows-result")
 
         d.key("alt+s")
-        answer_file_dialog(d, MESSAGE_TITLE, [main], SAVED[:-len(".vmy")])
+        answer_file_dialog(d, MESSAGE_TITLE, [main], SAVED[:-len(".vmy")], "windows-save-dialog")
         saved = d.c_drive("readings", "ann-lee.vmy")
         wait_until("the saved reading", lambda: os.path.exists(saved) and os.path.getsize(saved))
         with open(saved, "rb") as file:
@@ -120,7 +121,7 @@ class Scenario:
 
         d.key("alt+b")
         d.key("alt+o")
-        answer_file_dialog(d, "Select the source file", [main], SAVED)
+        answer_file_dialog(d, "Select the source file", [main], SAVED, "windows-open-dialog")
         wait_until("the main window to be active again", lambda: d.active_window() == main)
         same_picture_soon(d, main, self.result_picture, "windows-reopened")
 
