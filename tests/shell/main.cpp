@@ -9,6 +9,7 @@ int RunProgramTest(int argc, char** argv);
 int RunUpdateReminderTest(int argc, char** argv);
 int RunExitScreenTest(int argc, char** argv);
 int RunQtDesktopTest(int argc, char** argv);
+int RunStartWithFileTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     // Started again by the single-instance tests as a second process that claims the lock in
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QLocale::setDefault(QLocale::c());
     int failures = 0;
-    for (auto run : {RunProgramTest, RunUpdateReminderTest, RunExitScreenTest, RunQtDesktopTest})
+    for (auto run : {RunProgramTest, RunUpdateReminderTest, RunExitScreenTest, RunQtDesktopTest,
+                     RunStartWithFileTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
