@@ -1,3 +1,4 @@
+#include "platform/ExecutableName.h"
 #include "platform/QtDesktop.h"
 #include "shell/Program.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     // The program ends through its exit screen, never by its last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::QtDesktop desktop;
-    shell::Program program(desktop, QCoreApplication::applicationName(),
+    shell::Program program(desktop, platform::ExecutableName(),
                            [](int status) { std::exit(status); });
     // QApplication has taken its own options out of the arguments by now.
     program.Start(QCoreApplication::arguments());

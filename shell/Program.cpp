@@ -2,6 +2,7 @@
 
 #include "UpdateReminder.h"
 #include "WebPages.h"
+#include "WindowPlacement.h"
 #include "frmAbout.h"
 #include "frmNagScreen2.h"
 #include "platform/Desktop.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <exception>
 
 namespace shell {
@@ -20,13 +20,6 @@ template <typename Step> void Forgiving(Step&& step) {
     try {
         step();
     } catch (const std::exception&) {
-    }
-}
-
-void Centre(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window->move(screen->availableGeometry().center() -
-                     QRect(QPoint(), window->frameGeometry().size()).center());
     }
 }
 
@@ -108,14 +101,22 @@ void Program::showMainWindow() {
         connect(app, &QGuiApplication::commitDataRequest, m_main.get(), &QWidget::close);
     }
     track(m_main.get());
+    CentreBeforeShowing(m_main.get(), framedMargins());
     m_main->show();
-    Centre(m_main.get());
 }
 
 // Keeps the opening order; windows already destroyed (each about box) drop out of the list.
 void Program::track(QWidget* window) {
     m_openWindows.removeIf([](const QPointer<QWidget>& open) { return open.isNull(); });
     m_openWindows << window;
+}
+
+QMargins Program::framedMargins() const {
+    for (const QPointer<QWidget>& window : m_openWindows) {
+        if (window && window->isVisible() && !FrameMargins(window).isNull())
+            return FrameMargins(window);
+    }
+    return {};
 }
 
 void Program::CoBrand_Randomize() {
@@ -126,7 +127,7 @@ void Program::CoBrand_Randomize() {
 void Program::showAbout() {
     frmAbout about(m_desktop, m_main.get());
     track(&about);
-    Centre(&about);
+    CentreBeforeShowing(&about, framedMargins());
     about.exec();
 }
 
@@ -141,8 +142,9 @@ void Program::mainWindowClosing() {
         return;
     m_exitScreen = std::make_unique<frmNagScreen2>(m_desktop, [this] { EndProgram(); });
     track(m_exitScreen.get());
+    // Read while the main window still stands: it is about to close.
+    CentreBeforeShowing(m_exitScreen.get(), framedMargins());
     m_exitScreen->show();
-    Centre(m_exitScreen.get());
 }
 
 void Program::EndProgram() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -51,6 +52,8 @@ public:
 private:
     void showMainWindow();
     void track(QWidget* window);
+    // The frame margins of a shown window of the program; zero while none is framed.
+    QMargins framedMargins() const;
     void showAbout();
     void mainWindowClosing();
 

@@ -184,15 +184,26 @@ void frmNagScreen2::setBoxText(QObject* box, const QString& text) {
         static_cast<QLineEdit*>(box)->setText(text);
 }
 
+namespace {
+
+// Focus that moves between the window's controls, as opposed to the window itself becoming active
+// or inactive, or a menu or message opening over it: only the first touches a box's placeholder.
+bool MovesWithinWindow(const QEvent* event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+} // namespace
+
 bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
     const QString placeholder = watched->property("placeholder").toString();
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (TrimSpaces(boxText(watched)) == placeholder)
+        if (MovesWithinWindow(event) && TrimSpaces(boxText(watched)) == placeholder)
             setBoxText(watched, QString());
         break;
     case QEvent::FocusOut:
-        if (TrimSpaces(boxText(watched)).isEmpty())
+        if (MovesWithinWindow(event) && TrimSpaces(boxText(watched)).isEmpty())
             setBoxText(watched, placeholder);
         break;
     case QEvent::KeyPress:

@@ -51,10 +51,11 @@ frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidge
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
-    setFont(VerdanaFont(8.25));
 
+    // Only the client area takes Verdana; the menu bar keeps the platform's menu font.
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("client"));
+    client->setFont(VerdanaFont(8.25));
     client->setFixedSize(Px(8160), Px(6030));
     SetBackground(client, colours::black);
     setCentralWidget(client);
@@ -71,6 +72,10 @@ frmMain::frmMain(platform::Desktop& desktop, const QString& forumAddress, QWidge
     m_views->setCurrentWidget(m_fraMain);
     buildPromotionStrip(client);
     showPromotion(true);
+
+    // A person starts the program to type a name, so the focus starts there rather than on the
+    // first control in the chain, the forum banner, where Enter would open a web page.
+    m_txtName[0]->setFocus();
 
     // The border is fixed: the window keeps the size of its menu bar and client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

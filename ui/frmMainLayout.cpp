@@ -1,5 +1,6 @@
 // Builds the main window's controls, each at its place in the original layout.
 
+#include "AccessKeys.h"
 #include "Frame.h"
 #include "LinkLabel.h"
 #include "Style.h"
@@ -85,6 +86,7 @@ void frmMain::buildMenus() {
     QAction* calculate = file->addAction(tr("&Calculate"));
     calculate->setObjectName(QStringLiteral("mnuCalculate"));
     calculate->setVisible(false);
+    ClaimAccessKeyOnlyWhenUsable(calculate);
     QAction* hiddenSeparator = file->addSeparator();
     hiddenSeparator->setVisible(false);
     QAction* exit = file->addAction(tr("E&xit"));
@@ -118,6 +120,7 @@ void frmMain::buildMenus() {
     makeMoney->setObjectName(QStringLiteral("mnuMakeMoney"));
     makeMoney->setVisible(false);
     makeMoney->setEnabled(false);
+    ClaimAccessKeyOnlyWhenUsable(makeMoney);
     connect(makeMoney, &QAction::triggered, this,
             [this] { emit linkActivated(MainWindowLink::MakeMoneyOnline); });
 }

@@ -286,6 +286,31 @@ private slots:
         }
     }
 
+    // Only focus moving between the window's own controls counts: the window turning inactive
+    // (a message box or another program in front) or active again, or a menu popping up, leaves
+    // the boxes as they are.
+    void placeholders_ignoreFocusThatLeavesOrEntersTheWindow_data() {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("window deactivated or activated") << int(Qt::ActiveWindowFocusReason);
+        QTest::newRow("popup") << int(Qt::PopupFocusReason);
+    }
+    void placeholders_ignoreFocusThatLeavesOrEntersTheWindow() {
+        QFETCH(int, reason);
+        Screen s;
+        QLineEdit* name = s.box("txtName");
+        name->setFocus();
+        QVERIFY(name->text().isEmpty());
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(name, &out);
+        QVERIFY(name->text().isEmpty());
+
+        QLineEdit* email = s.box("txtEmail");
+        QCOMPARE(email->text(), QStringLiteral("Your Email Address"));
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QApplication::sendEvent(email, &in);
+        QCOMPARE(email->text(), QStringLiteral("Your Email Address"));
+    }
+
     void placeholders_clearOnFocusAndReturnWhenLeftEmpty() {
         Screen s;
         QLineEdit* name = s.box("txtName");

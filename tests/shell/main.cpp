@@ -10,6 +10,7 @@ int RunUpdateReminderTest(int argc, char** argv);
 int RunExitScreenTest(int argc, char** argv);
 int RunQtDesktopTest(int argc, char** argv);
 int RunStartWithFileTest(int argc, char** argv);
+int RunKeyboardFocusTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     // Started again by the single-instance tests as a second process that claims the lock in
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     int failures = 0;
     for (auto run : {RunProgramTest, RunUpdateReminderTest, RunExitScreenTest, RunQtDesktopTest,
-                     RunStartWithFileTest})
+                     RunStartWithFileTest, RunKeyboardFocusTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

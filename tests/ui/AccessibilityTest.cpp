@@ -1,10 +1,14 @@
 #include "WidgetProbe.h"
 #include "platform/FakeDesktop.h"
+#include "ui/AccessKeys.h"
+#include "ui/Style.h"
 #include "ui/frmMain.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -85,6 +89,70 @@ private slots:
         QCOMPARE(Child<QWidget>(&w.form, "lblResult(10)")->accessibleDescription(),
                  QStringLiteral("Lower Trigram Success"));
         QCOMPARE(AccessibleName(Child<QWidget>(&w.form, "lblResult(10)")), QStringLiteral("North"));
+    }
+
+    void startUp_focusIsInTheFirstNameBox() {
+        Window w;
+        QCOMPARE(w.focus(), QStringLiteral("txtName(0)"));
+        // Typing goes straight into the name; nothing opens a web page.
+        QTest::keyClicks(QApplication::focusWidget(), "Ann ");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Child<QLineEdit>(&w.form, "txtName(0)")->text(), QStringLiteral("Ann "));
+        QVERIFY(w.desktop.openedUrls.isEmpty());
+    }
+
+    // Each access key presses its control, whatever hidden or disabled entry shares the letter.
+    void accessKeys_pressTheirControls_data() {
+        QTest::addColumn<bool>("onResultView");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Alt+O opens") << false << int(Qt::Key_O) << "open dialog";
+        QTest::newRow("Alt+G casts") << false << int(Qt::Key_G) << "fraResult";
+        QTest::newRow("Alt+S saves") << true << int(Qt::Key_S) << "save dialog";
+        QTest::newRow("Alt+B goes back") << true << int(Qt::Key_B) << "fraMain";
+    }
+    void accessKeys_pressTheirControls() {
+        QFETCH(bool, onResultView);
+        QFETCH(int, key);
+        QFETCH(QString, expected);
+        Window w;
+        Child<QLineEdit>(&w.form, "txtName(0)")->setText("Ann");
+        Child<QLineEdit>(&w.form, "txtName(1)")->setText("Lee");
+        if (onResultView)
+            Child<QPushButton>(&w.form, "cmdProceed")->click();
+        QTest::keyClick(&w.form, Qt::Key(key), Qt::AltModifier);
+        // An access key presses its button the way a click does, after the button shows itself
+        // pressed for a moment.
+        const auto happened = [&] {
+            return !w.desktop.openDialogs.empty() ? QStringLiteral("open dialog")
+                   : !w.desktop.saveDialogs.empty()
+                       ? QStringLiteral("save dialog")
+                       : Child<QStackedWidget>(&w.form, "views")->currentWidget()->objectName();
+        };
+        QTRY_COMPARE(happened(), expected);
+    }
+
+    void unusableMenuEntry_leavesItsAccessKey() {
+        QAction entry(QStringLiteral("Make Money &Online"));
+        ui::ClaimAccessKeyOnlyWhenUsable(&entry);
+        entry.setVisible(false);
+        QCOMPARE(entry.text(), QStringLiteral("Make Money Online"));
+        entry.setVisible(true);
+        QCOMPARE(entry.text(), QStringLiteral("Make Money &Online"));
+        entry.setEnabled(false);
+        QCOMPARE(entry.text(), QStringLiteral("Make Money Online"));
+        QAction literal(QStringLiteral("Salt && &Pepper"));
+        ui::ClaimAccessKeyOnlyWhenUsable(&literal);
+        literal.setEnabled(false);
+        QCOMPARE(literal.text(), QStringLiteral("Salt && Pepper"));
+    }
+
+    void menuBar_keepsThePlatformMenuFont() {
+        Window w;
+        QMenuBar* bar = w.form.menuBar();
+        QCOMPARE(bar->font(), QApplication::font(bar));
+        QCOMPARE(w.form.centralWidget()->font(), ui::VerdanaFont(8.25));
+        QCOMPARE(Child<QLineEdit>(&w.form, "txtName(0)")->font(), ui::VerdanaFont(8.25));
     }
 
     void wholeReading_fromTheKeyboardAlone() {

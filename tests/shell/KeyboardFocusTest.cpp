@@ -1,0 +1,128 @@
+#include "WidgetProbe.h"
+#include "platform/ExecutableName.h"
+#include "platform/FakeDesktop.h"
+#include "shell/WindowPlacement.h"
+#include "shell/frmAbout.h"
+#include "shell/frmNagScreen2.h"
+#include "ui/LinkLabel.h"
+#include "ui/frmMain.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+using platform::FakeDesktop;
+using testsupport::Child;
+
+namespace {
+
+std::unique_ptr<QWidget> MakeWindow(const QString& kind, FakeDesktop& desktop) {
+    if (kind == QLatin1String("frmMain"))
+        return std::make_unique<ui::frmMain>(desktop, QStringLiteral("https://www.example.com"));
+    if (kind == QLatin1String("frmAbout"))
+        return std::make_unique<shell::frmAbout>(desktop);
+    return std::make_unique<shell::frmNagScreen2>(desktop, [] {});
+}
+
+// Presses Tab until the named control has the focus, as a keyboard user reaches it.
+bool TabTo(QWidget* window, QWidget* target) {
+    for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+} // namespace
+
+// What a keyboard user sees and reaches in every window of the program.
+class KeyboardFocusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void focusedLink_showsTheFocusMarkerAndOpensOnEnter_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("forum banner") << "frmMain"
+                                      << "Label14";
+        QTest::newRow("co-brand promotion") << "frmMain"
+                                            << "lblCobrand";
+        QTest::newRow("about: home page") << "frmAbout"
+                                          << "lblHomePage";
+        QTest::newRow("about: details") << "frmAbout"
+                                        << "lblCoBrand";
+        QTest::newRow("exit screen: Orlen") << "frmNagScreen2"
+                                            << "lblGoToHome";
+    }
+    void focusedLink_showsTheFocusMarkerAndOpensOnEnter() {
+        QFETCH(QString, window);
+        QFETCH(QString, link);
+        FakeDesktop desktop;
+        const std::unique_ptr<QWidget> form = MakeWindow(window, desktop);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* label = Child<ui::LinkLabel>(form.get(), link);
+        label->setVisible(true);
+        const QImage plain = label->grab().toImage();
+        QVERIFY(TabTo(form.get(), label));
+        const QImage focused = label->grab().toImage();
+        QVERIFY2(focused != plain, "a focused link looks like an unfocused one");
+        // The main window hands its links to the program; the other windows open them.
+        int handedOn = 0;
+        if (auto* main = qobject_cast<ui::frmMain*>(form.get()))
+            QObject::connect(main, &ui::frmMain::linkActivated, main, [&] { ++handedOn; });
+        QTest::keyClick(label, Qt::Key_Return);
+        QCOMPARE(desktop.openedUrls.size() + handedOn, 1);
+        QTest::keyClick(label, Qt::Key_Tab);
+        QVERIFY(!label->hasFocus());
+        QCOMPARE(label->grab().toImage(), plain);
+    }
+
+    // The frame, title bar included, lands in the middle of the screen before the window shows,
+    // so showing it moves nothing.
+    void windows_areCentredByTheirFrameBeforeShowing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QMargins>("frame");
+        for (const char* kind : {"frmMain", "frmAbout", "frmNagScreen2"}) {
+            QTest::addRow("%s, unframed", kind) << kind << QMargins();
+            QTest::addRow("%s, title bar", kind) << kind << QMargins(3, 27, 3, 4);
+        }
+    }
+    void windows_areCentredByTheirFrameBeforeShowing() {
+        QFETCH(QString, window);
+        QFETCH(QMargins, frame);
+        FakeDesktop desktop;
+        const std::unique_ptr<QWidget> form = MakeWindow(window, desktop);
+        shell::CentreBeforeShowing(form.get(), frame);
+        // A platform that can tell the frame in advance has the last word over the guess.
+        const QMargins known = form->windowHandle()->frameMargins();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize outer = form->size().grownBy(known.isNull() ? frame : known);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->pos(), area.center() - QRect(QPoint(), outer).center());
+        const QPoint before = form->pos();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCOMPARE(form->pos(), before);
+    }
+
+    // The setting is addressed by the executable file's name, not by the name the program was
+    // started as or given.
+    void settingsName_isTheExecutableFilesBaseName() {
+        const QString before = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("started-as-something-else"));
+        const QString name = platform::ExecutableName();
+        QCoreApplication::setApplicationName(before);
+        QCOMPARE(name, QStringLiteral("test_shell"));
+    }
+};
+
+int RunKeyboardFocusTest(int argc, char** argv) {
+    KeyboardFocusTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "KeyboardFocusTest.moc"
