@@ -1,4 +1,5 @@
-// Draws the program's pictures: the two line pictures and the icon in its usual sizes.
+// Draws the program's pictures: the two line pictures, and the program icon and the reading
+// file icon in the usual sizes.
 // Run it again after changing a drawing; its output is kept in resources/.
 //
 // Usage: artwork RESOURCES_DIR
@@ -7,6 +8,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,17 +26,25 @@ QImage LinePicture(bool broken) {
     return image;
 }
 
-QImage Icon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+// The program's badge, a rounded square size wide at origin. Snapped, every edge falls on a whole
+// pixel, which keeps the trigram's lines apart when the badge is only a few pixels wide.
+void DrawBadge(QPainter& painter, QPointF origin, qreal size, bool snap) {
+    if (snap)
+        origin = QPointF(std::round(origin.x()), std::round(origin.y()));
+    auto place = [&](qreal left, qreal top, qreal width, qreal height) {
+        QRectF box(left, top, width, height);
+        if (snap) {
+            box = QRectF(QPointF(std::round(box.left()), std::round(box.top())),
+                         QPointF(std::round(box.right()), std::round(box.bottom())));
+        }
+        return box.translated(origin);
+    };
     const qreal unit = size / 16.0;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0));
-    painter.drawRoundedRect(QRectF(0, 0, size, size), 3 * unit, 3 * unit);
+    painter.drawRoundedRect(place(0, 0, size, size), 3 * unit, 3 * unit);
     painter.setBrush(QColor(232, 96, 170));
-    painter.drawRoundedRect(QRectF(unit, unit, 14 * unit, 14 * unit), 2.2 * unit, 2.2 * unit);
+    painter.drawRoundedRect(place(unit, unit, 14 * unit, 14 * unit), 2.2 * unit, 2.2 * unit);
     // The trigram Li, fire: solid, broken, solid.
     painter.setBrush(QColor(255, 255, 0));
     const qreal left = 3 * unit, width = 10 * unit, height = 2 * unit, gap = 2 * unit;
@@ -40,12 +52,49 @@ QImage Icon(int size) {
     for (int line = 0; line < 3; ++line) {
         if (line == 1) {
             const qreal half = (width - gap) / 2;
-            painter.drawRect(QRectF(left, tops[line], half, height));
-            painter.drawRect(QRectF(left + half + gap, tops[line], half, height));
+            painter.drawRect(place(left, tops[line], half, height));
+            painter.drawRect(place(left + half + gap, tops[line], half, height));
         } else {
-            painter.drawRect(QRectF(left, tops[line], width, height));
+            painter.drawRect(place(left, tops[line], width, height));
         }
     }
+}
+
+QImage Canvas(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage Icon(int size) {
+    QImage image = Canvas(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawBadge(painter, QPointF(0, 0), size, false);
+    return image;
+}
+
+// A saved reading: a white page with a folded corner that carries the program's badge.
+QImage ReadingIcon(int size) {
+    QImage image = Canvas(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal unit = size / 16.0;
+    // A thin outline whose straight edges cover whole pixels at every size.
+    const qreal pen = std::max(1.0, std::round(size / 40.0));
+    auto at = [&](qreal units) {
+        return std::round(units * unit - pen / 2) + pen / 2;
+    };
+    painter.setPen(QPen(QColor(64, 64, 64), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::white);
+    const qreal left = at(2), right = at(14), top = at(0), bottom = at(16) - pen, fold = 3 * unit;
+    const QPointF page[] = {
+        {left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}};
+    painter.drawPolygon(page, 5);
+    painter.setBrush(QColor(200, 200, 200));
+    const QPointF corner[] = {{right - fold, top}, {right - fold, top + fold}, {right, top + fold}};
+    painter.drawPolygon(corner, 3);
+    DrawBadge(painter, QPointF(3.5 * unit, 5.25 * unit), 9 * unit, true);
     return image;
 }
 
@@ -64,6 +113,9 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         ok = Icon(size).save(dir + QStringLiteral("/icons/vellamy-oracle-%1.png").arg(size),
                              "PNG") &&
+             ok;
+        ok = ReadingIcon(size).save(dir + QStringLiteral("/icons/vellamy-reading-%1.png").arg(size),
+                                    "PNG") &&
              ok;
     }
     ok = Icon(64).save(dir + QStringLiteral("/icons/vellamy-oracle.ico"), "ICO") && ok;
