@@ -4,12 +4,13 @@ int RunCastingTest(int argc, char** argv);
 int RunTrigramTableTest(int argc, char** argv);
 int RunHexagramTableTest(int argc, char** argv);
 int RunInterpretationTextsTest(int argc, char** argv);
+int RunTextOriginalityTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
     QLocale::setDefault(QLocale::c());
     int failures = 0;
-    for (auto run :
-         {RunCastingTest, RunTrigramTableTest, RunHexagramTableTest, RunInterpretationTextsTest})
+    for (auto run : {RunCastingTest, RunTrigramTableTest, RunHexagramTableTest,
+                     RunInterpretationTextsTest, RunTextOriginalityTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
