@@ -2,6 +2,7 @@
 would start it: real key presses, real windows, a throw-away home folder for every start."""
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -157,10 +158,16 @@ class Program:
         return self.process.pid
 
     def windows(self):
-        """This process's visible top-level windows, as the window manager manages them."""
-        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.pid), "--name", ".*",
-                    check=False)
-        return [w for w in found.split() if self.desktop.geometry(w)[2] > 1]
+        """This process's windows that the window manager manages and shows, oldest first."""
+        listing = run("xprop", "-root", "_NET_CLIENT_LIST", check=False)
+        found = []
+        for hexadecimal in re.findall(r"0x[0-9a-f]+", listing):
+            window = str(int(hexadecimal, 16))
+            if run("xdotool", "getwindowpid", window, check=False).strip() != str(self.pid):
+                continue
+            if "IsViewable" in run("xwininfo", "-id", window, check=False):
+                found.append(window)
+        return found
 
     def window_titled(self, title, size=None):
         def probe():

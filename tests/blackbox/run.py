@@ -2,6 +2,7 @@
 
 Usage: run.py PROGRAM EVIDENCE_FOLDER [SCENARIO ...]"""
 
+import os
 import sys
 import traceback
 
@@ -11,6 +12,7 @@ from scenarios import SCENARIOS
 
 def main():
     executable, evidence, *names = sys.argv[1:]
+    executable = os.path.abspath(executable)
     chosen = [s for s in SCENARIOS if not names or s.__name__ in names]
     desktop = Desktop(evidence)
     passed = failed = 0

@@ -99,6 +99,8 @@ def whole_reading_by_keyboard(d, executable):
             check(file.read() == ANN_LEE_FILE, "the saved file does not hold the reading's 18 bytes")
 
         d.key("alt+b")
+        wait_until("the entry view", lambda: not d.same_picture(
+            d.screenshot(main, "entry-again"), cast))
         d.key("alt+o")
         answer_file_dialog(d, program, "Select the source file", saved)
         same_picture_soon(d, main, cast, "reading-opened")
@@ -114,6 +116,13 @@ def access_keys_menus_and_exit_screen(d, executable):
     program = Program(d, home, executable)
     try:
         main = program.wait_window(TITLE)
+        # Back from the first name box to the forum banner: it shows the focus, and Enter opens it.
+        plain = d.screenshot(main, "banner-without-focus")
+        d.key("shift+Tab", "shift+Tab")
+        check(not d.same_picture(d.screenshot(main, "banner-with-focus"), plain),
+              "the focused forum banner looks unfocused")
+        d.key("Return")
+        wait_until("the forum page", lambda: home.pages() == ["https://www.example.com"])
         d.key("alt+d")
         wait_until("the donation page", lambda: any(p.endswith("/donate.html")
                                                     for p in home.pages()))
@@ -280,6 +289,31 @@ def setting_follows_the_executable(d, executable):
         home.remove()
 
 
+def reading_file_given_at_start(d, executable):
+    """Started with a reading file, as a file manager starts it, the program shows that reading
+    exactly as casting it does."""
+    home = Home()
+    saved = os.path.join(home.root, "ann-lee.vmy")
+    with open(saved, "wb") as file:
+        file.write(ANN_LEE_FILE)
+    program = Program(d, home, executable, args=[saved])
+    try:
+        main = program.wait_window(TITLE)
+        # A key press turns on the focus marker, as typing the reading below does.
+        d.key("Tab", "shift+Tab")
+        opened = d.screenshot(main, "reading-from-argument")
+        d.key("alt+b")
+        wait_until("the entry view", lambda: not d.same_picture(
+            d.screenshot(main, "entry-after-argument"), opened))
+        # The entry view gives the focus back to the first name box.
+        type_ann_lee(d)
+        d.key("alt+g")
+        same_picture_soon(d, main, opened, "reading-cast-after-argument")
+    finally:
+        program.kill()
+        home.remove()
+
+
 SCENARIOS = [
     whole_reading_by_keyboard,
     access_keys_menus_and_exit_screen,
@@ -289,4 +323,5 @@ SCENARIOS = [
     start_after_kill,
     update_question_after_twenty_days,
     setting_follows_the_executable,
+    reading_file_given_at_start,
 ]
