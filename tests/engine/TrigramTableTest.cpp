@@ -13,6 +13,11 @@ namespace {
 const std::vector<std::string> kDirections{"East",  "North",      "North East", "North West",
                                            "South", "South East", "South West", "West"};
 
+// The columns of a row: number, name, pattern, colour, then one direction for each aspect.
+const QStringList kFields{"number",  "name",        "pattern",      "colour",
+                          "Success", "Health",      "Relationship", "Personal",
+                          "Mishaps", "Five Ghosts", "Six Killings", "Total Loss"};
+
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
@@ -24,54 +29,43 @@ class TrigramTableTest : public QObject {
 
 private slots:
     void rows_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("pattern");
-        QTest::addColumn<QString>("colour");
-        QTest::addColumn<QStringList>("directions");
-        QTest::newRow("4 Chen") << 4 << "Chen"
-                                << "221"
-                                << "Green"
-                                << QStringList{"South",      "North",      "South East", "East",
-                                               "South West", "North West", "North East", "West"};
-        QTest::newRow("7 Ken") << 7 << "Ken"
-                               << "122"
-                               << "White"
-                               << QStringList{"South West", "North West", "West", "North East",
-                                              "South",      "North",      "East", "South East"};
-        QTest::newRow("8 Kun") << 8 << "Kun"
-                               << "222"
-                               << "Orange" << QStringList{"North East", "West", "North West",
-                                                          "South West", "East", "South East",
-                                                          "South",      "North"};
-        QTest::newRow("1 Chien") << 1 << "Chien"
-                                 << "111"
-                                 << "Gray" << QStringList{"West",       "North East", "South West",
-                                                          "North West", "South East", "East",
-                                                          "North",      "South"};
-        QTest::newRow("6 Kan") << 6 << "Kan"
-                               << "212"
-                               << "Off-White"
-                               << QStringList{"South East", "East",      "South",
-                                              "North",      "West",      "North East",
-                                              "North West", "South West"};
+        QTest::addColumn<QStringList>("cells");
+        const QStringList table[] = {
+            {"1", "Chien", "111", "Gray", "West", "North East", "South West", "North West",
+             "South East", "East", "North", "South"},
+            {"2", "Tui", "211", "Red", "North West", "South West", "North East", "West", "North",
+             "South", "South East", "East"},
+            {"3", "Li", "121", "Purple", "East", "South East", "North", "South", "North East",
+             "West", "South West", "North West"},
+            {"4", "Chen", "221", "Green", "South", "North", "South East", "East", "South West",
+             "North West", "North East", "West"},
+            {"5", "Sun", "112", "Blue", "North", "South", "East", "South East", "North West",
+             "South West", "West", "North East"},
+            {"6", "Kan", "212", "Off-White", "South East", "East", "South", "North", "West",
+             "North East", "North West", "South West"},
+            {"7", "Ken", "122", "White", "South West", "North West", "West", "North East", "South",
+             "North", "East", "South East"},
+            {"8", "Kun", "222", "Orange", "North East", "West", "North West", "South West", "East",
+             "South East", "South", "North"},
+        };
+        for (const QStringList& cells : table)
+            QTest::newRow(qPrintable(cells[0] + ' ' + cells[1])) << cells;
     }
     void rows() {
-        QFETCH(int, number);
-        QFETCH(QString, name);
-        QFETCH(QString, pattern);
-        QFETCH(QString, colour);
-        QFETCH(QStringList, directions);
-        const TrigramRow* row = TrigramTable::row(number);
+        QFETCH(QStringList, cells);
+        const TrigramRow* row = TrigramTable::row(cells[0].toInt());
         QVERIFY(row != nullptr);
-        QCOMPARE(row->number, number);
-        QCOMPARE(Q(row->name), name);
-        QCOMPARE(Q(row->pattern), pattern);
-        QCOMPARE(Q(row->colour), colour);
-        QStringList actual;
+        QStringList actual{QString::number(row->number), Q(row->name), Q(row->pattern),
+                           Q(row->colour)};
         for (auto direction : row->directions)
             actual << Q(direction);
-        QCOMPARE(actual, directions);
+        QString mismatches;
+        for (int field = 0; field < kFields.size(); ++field) {
+            if (actual[field] != cells[field])
+                mismatches += QStringLiteral("\n  %1: \"%2\", expected \"%3\"")
+                                  .arg(kFields[field], actual[field], cells[field]);
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches));
     }
 
     void patterns_areTheEightDistinctStrings() {

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -92,84 +91,6 @@ private slots:
         QCOMPARE(w.form.birthCasting(), Casting{});
         QVERIFY(!(w.form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
-    }
-
-    void layout_controlsAtTheirPlaces_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("views") << "views" << QRect(2, 32, 540, 313) << "";
-        QTest::newRow("cmdOpen") << "cmdOpen" << QRect(45, 40, 455, 39)
-                                 << "&Open Previously Saved Reading";
-        QTest::newRow("cmdProceed")
-            << "cmdProceed" << QRect(45, 260, 455, 27) << "&Get My Vellamy Oracle Reading";
-        QTest::newRow("fraName") << "fraName" << QRect(276, 105, 223, 60) << "Name";
-        QTest::newRow("fraDOB") << "fraDOB" << QRect(276, 174, 223, 60) << "Date Of Birth";
-        QTest::newRow("txtName(0)") << "txtName(0)" << QRect(6, 32, 100, 23) << "";
-        QTest::newRow("txtName(1)") << "txtName(1)" << QRect(117, 32, 100, 23) << "";
-        QTest::newRow("cboMonth") << "cboMonth" << QRect(55, 32, 94, 21) << "";
-        QTest::newRow("TS") << "TS" << QRect(2, 8, 537, 20) << "";
-        QTest::newRow("fraTrigram_Upper")
-            << "fraTrigram_Upper" << QRect(8, 35, 260, 136) << "Upper Trigram";
-        QTest::newRow("fraTrigram_Lower")
-            << "fraTrigram_Lower" << QRect(8, 171, 260, 136) << "Lower Trigram";
-        QTest::newRow("fraHexagram") << "fraHexagram" << QRect(272, 35, 260, 120) << "Hexagram";
-        QTest::newRow("fraChanging_Line")
-            << "fraChanging_Line" << QRect(272, 155, 260, 120) << "Changing Line";
-        QTest::newRow("RTB(0)") << "RTB(0)" << QRect(4, 18, 169, 93) << "";
-        QTest::newRow("picLine(2)") << "picLine(2)" << QRect(176, 42, 82, 13) << "";
-        QTest::newRow("picLine(5)") << "picLine(5)" << QRect(176, 44, 82, 13) << "";
-        QTest::newRow("picLine(17)") << "picLine(17)" << QRect(176, 83, 82, 13) << "";
-        QTest::newRow("cmdSave") << "cmdSave" << QRect(392, 280, 67, 27) << "&Save";
-        QTest::newRow("cmdBack") << "cmdBack" << QRect(465, 280, 67, 27) << "&Back";
-        QTest::newRow("Label14")
-            << "Label14" << QRect(107, 2, 330, 29)
-            << "The Most Popular Online Mystic Discussion Forum. Click Here To "
-               "Visit https://www.example.com Now.";
-        QTest::newRow("fraFullBrand") << "fraFullBrand" << QRect(2, 345, 540, 57) << "";
-        QTest::newRow("lblCobrand")
-            << "lblCobrand" << QRect(2, 11, 527, 43)
-            << "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-               "Put your site's name &  link here. See \"Help\" for details. Click Here for more "
-               "info on co-branding.";
-        QTest::newRow("lblFullBrand")
-            << "lblFullBrand" << QRect(2, 11, 527, 43)
-            << "Home Business Opportunity. Start your own Internet business and make money online. "
-               "Get this software fully branded for your website. Click here for more details.";
-    }
-    void layout_controlsAtTheirPlaces() {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, caption);
-        Window w;
-        QWidget* widget = Child<QWidget>(&w.form, name);
-        QCOMPARE(widget->geometry(), geometry);
-        if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), caption);
-        if (auto* label = qobject_cast<QLabel*>(widget); label && !caption.isEmpty())
-            QCOMPARE(label->text(), caption);
-        if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-            QCOMPARE(frame->title(), caption);
-            QCOMPARE(frame->palette().color(QPalette::Window), QColor(232, 96, 170));
-            QVERIFY(frame->font().bold());
-        }
-    }
-
-    void trigramPanels_captionsInOrder() {
-        Window w;
-        const QStringList captions{"Color",        "Success",      "Health",
-                                   "Relationship", "Personal",     "Mishaps",
-                                   "Five Ghosts",  "Six Killings", "Total Loss"};
-        const int upper[] = {4, 6, 7, 8, 9, 10, 11, 12, 13};
-        for (int row = 0; row < 9; ++row) {
-            auto* label = w.get<QLabel>(qPrintable(QStringLiteral("lblLabel(%1)").arg(upper[row])));
-            QCOMPARE(label->text(), captions[row]);
-            QCOMPARE(label->pos(), QPoint(8, 16 + 13 * row));
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(224, 224, 224));
-            auto* lower = w.get<QLabel>(qPrintable(QStringLiteral("lblLabel(%1)").arg(14 + row)));
-            QCOMPARE(lower->text(), captions[row]);
-            QCOMPARE(lower->parentWidget()->objectName(), QStringLiteral("fraTrigram_Lower"));
-        }
     }
 
     void hiddenControls_neverReachable() {

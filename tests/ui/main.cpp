@@ -2,6 +2,7 @@
 #include <QLocale>
 
 int RunMainWindowTest(int argc, char** argv);
+int RunMainWindowLayoutTest(int argc, char** argv);
 int RunComposeReadingTest(int argc, char** argv);
 int RunReadingFileCommandsTest(int argc, char** argv);
 int RunBadInputTest(int argc, char** argv);
@@ -11,8 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     int failures = 0;
-    for (auto run : {RunMainWindowTest, RunComposeReadingTest, RunReadingFileCommandsTest,
-                     RunBadInputTest, RunAccessibilityTest})
+    for (auto run : {RunMainWindowTest, RunMainWindowLayoutTest, RunComposeReadingTest,
+                     RunReadingFileCommandsTest, RunBadInputTest, RunAccessibilityTest})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
