@@ -29,6 +29,7 @@ def main():
                 failed += 1
                 print(f"FAIL {step.__name__}:\n{traceback.format_exc()}", flush=True)
             if failed:
+                desktop.capture_screen(f"failed-{step.__name__}")
                 # Each step starts where the one before left off.
                 break
     finally:

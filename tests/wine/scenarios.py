@@ -18,6 +18,7 @@ DOCUMENT_TYPE = "TarnVellamy.Reading"
 # Ann Lee, born 15 March 1982: name reading 6 5 3, birth-date reading 1 7 2.
 ANN_LEE = [6, 5, 3, 1, 7, 2]
 SAVED = "C:\\readings\\ann-lee.vmy"
+BANNER_HEIGHT = 50
 
 
 def check(condition, what):
@@ -63,12 +64,12 @@ def answer_file_dialog(d, title, besides, path, picture):
         d.wait_gone(dialog)
 
 
-def same_picture_soon(d, window, reference, name):
+def same_picture_soon(d, window, reference, name, bottom_left_out=0):
     """A text cursor blinks: the window matches its earlier picture within a blink or two."""
     deadline = time.monotonic() + 3
     while True:
         shot = d.screenshot(window, name)
-        if d.same_picture(shot, reference):
+        if d.same_picture(shot, reference, bottom_left_out):
             return
         if time.monotonic() > deadline:
             raise Failure(f"{name} differs from {os.path.basename(reference)}")
@@ -92,8 +93,8 @@ class Scenario:
                      ("bin", "imageformats", "qjpeg.dll"), ("Uninstall.exe",)):
             check(os.path.isfile(os.path.join(folder, *part)), f"not installed: {os.path.join(*part)}")
         check(os.path.isfile(d.c_drive(*SHORTCUT)), "no Start menu shortcut")
-        check(d.reg_query("HKCR\\.vmy", "(Default)") == DOCUMENT_TYPE, ".vmy is not registered")
-        command = d.reg_query(f"HKCR\\{DOCUMENT_TYPE}\\shell\\open\\command", "(Default)")
+        check(d.reg_query("HKCR\\.vmy", "") == DOCUMENT_TYPE, ".vmy is not registered")
+        command = d.reg_query(f"HKCR\\{DOCUMENT_TYPE}\\shell\\open\\command", "")
         check(command == f'"{PROGRAM}" "%1"', f"the open command is {command!r}")
 
     def reading_saved_and_opened(self):
@@ -118,16 +119,17 @@ class Scenario:
         with open(saved, "rb") as file:
             numbers = decode_reading(file.read())
         check(numbers == ANN_LEE, f"the saved reading holds {numbers}, not {ANN_LEE}")
+        d.wait_active(main)
 
         d.key("alt+b")
         d.key("alt+o")
         answer_file_dialog(d, "Select the source file", [main], SAVED, "windows-open-dialog")
-        wait_until("the main window to be active again", lambda: d.active_window() == main)
+        d.wait_active(main)
         same_picture_soon(d, main, self.result_picture, "windows-reopened")
 
         d.key("alt+d")
         wait_until("the donation page", lambda: any(p.endswith("/donate.html") for p in d.pages()))
-        wait_until("the main window to be active again", lambda: d.active_window() == main, 15)
+        d.wait_active(main)
 
         second = d.wine(PROGRAM)
         message = d.wait_window(MESSAGE_TITLE, [main])
@@ -140,7 +142,7 @@ class Scenario:
         check(status == 0, f"the second start ended with status {status}")
         check(d.windows(TITLE) == [main], "the first instance was disturbed")
 
-        wait_until("the main window to be active again", lambda: d.active_window() == main, 15)
+        d.wait_active(main)
         d.key("alt+F4")
         exit_screen = d.wait_window(TITLE, [main])
         check(d.windows(TITLE) == [exit_screen], "the exit screen is not the only window")
@@ -164,7 +166,9 @@ class Scenario:
         d = self.d
         d.wine("start", SAVED)
         main = d.wait_window(TITLE)
-        same_picture_soon(d, main, self.result_picture, "windows-document-opened")
+        # The banner at the foot of the window changes with every start.
+        same_picture_soon(d, main, self.result_picture, "windows-document-opened",
+                          BANNER_HEIGHT)
         d.key("alt+F4")
         exit_screen = d.wait_window(TITLE, [main])
         d.key("alt+F4")

@@ -115,9 +115,12 @@ class WineDesktop:
             raise Failure(f"Windows processes still running after {timeout} s")
 
     def reg_query(self, key, value=None):
-        """A registry value's data as reg.exe shows it, or None when it is not there."""
+        """A registry value's data as reg.exe shows it ("" names the key's default value), or
+        the key's listing when value is None; None when it is not there."""
         out = os.path.join(self.root, "reg.txt")
-        args = ["reg", "query", key] + (["/v", value] if value else [])
+        args = ["reg", "query", key]
+        if value is not None:
+            args += ["/v", value] if value else ["/ve"]
         with open(out, "wb") as output:
             status = subprocess.run(["wine", *args], env=self.environment(), stdout=output,
                                     stderr=subprocess.DEVNULL, timeout=60).returncode
@@ -129,7 +132,7 @@ class WineDesktop:
             return text
         for line in text.splitlines():
             parts = line.split(None, 2)
-            if len(parts) >= 2 and parts[0] == value and parts[1].startswith("REG_"):
+            if len(parts) >= 2 and parts[0] == (value or "(Default)") and parts[1].startswith("REG_"):
                 return parts[2].strip() if len(parts) == 3 else ""
         return None
 
@@ -166,6 +169,17 @@ class WineDesktop:
         wait_until(f"{title!r} to be active", lambda: self.active_window() == window, 15)
         return window
 
+    def wait_active(self, window):
+        """Waits for the focus to come back to window after a dialog closed. Wine under a
+        window manager may leave it nowhere (Windows would give it back to the dialog's owner):
+        then the window is activated the way a click on it would."""
+        try:
+            wait_until("the window to be active again", lambda: self.active_window() == window, 3)
+        except Failure:
+            print("note: Wine left no window active after a dialog; activating it", flush=True)
+            self.x("xdotool", "windowactivate", "--sync", window, check=False)
+            wait_until("the window to be active again", lambda: self.active_window() == window, 10)
+
     def wait_gone(self, window, timeout=30.0):
         wait_until("a window to close", lambda: window not in self.x(
             "xdotool", "search", "--onlyvisible", "--name", ".*", check=False).split(), timeout)
@@ -177,8 +191,15 @@ class WineDesktop:
         self.x("import", "-window", window, path)
         return path
 
-    def same_picture(self, first, second):
-        result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+    def capture_screen(self, name):
+        self.x("import", "-window", "root", os.path.join(self.evidence, name + ".png"), check=False)
+
+    def same_picture(self, first, second, bottom_left_out=0):
+        """Whether two pictures match, leaving out that many rows at the bottom of each."""
+        cropped = [os.path.join(self.root, f"{i}.png") for i in (1, 2)]
+        for picture, out in zip((first, second), cropped):
+            self.x("convert", picture, "-gravity", "south", "-chop", f"0x{bottom_left_out}", out)
+        result = subprocess.run(["compare", "-metric", "AE", *cropped, "null:"],
                                 capture_output=True, text=True)
         return result.returncode == 0 and result.stderr.strip() in ("0", "0 (0)")
 
