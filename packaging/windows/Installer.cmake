@@ -19,7 +19,7 @@ set(vmy_command "$INSTDIR\\\\bin\\\\vellamy-oracle.exe")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   WriteRegStr SHCTX 'Software\\\\Classes\\\\.vmy' '' '${vmy_type}'
   WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}' '' 'Tarn Vellamy Oracle reading'
-  WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}\\\\DefaultIcon' '' '${vmy_command},0'
+  WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}\\\\DefaultIcon' '' '${vmy_command},-2'
   WriteRegStr SHCTX 'Software\\\\Classes\\\\${vmy_type}\\\\shell\\\\open\\\\command' '' '\\\"${vmy_command}\\\" \\\"%1\\\"'
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 ")

@@ -94,6 +94,8 @@ class Scenario:
             check(os.path.isfile(os.path.join(folder, *part)), f"not installed: {os.path.join(*part)}")
         check(os.path.isfile(d.c_drive(*SHORTCUT)), "no Start menu shortcut")
         check(d.reg_query("HKCR\\.vmy", "") == DOCUMENT_TYPE, ".vmy is not registered")
+        icon = d.reg_query(f"HKCR\\{DOCUMENT_TYPE}\\DefaultIcon", "")
+        check(icon == f"{PROGRAM},-2", f"the document icon is {icon!r}")
         command = d.reg_query(f"HKCR\\{DOCUMENT_TYPE}\\shell\\open\\command", "")
         check(command == f'"{PROGRAM}" "%1"', f"the open command is {command!r}")
 

@@ -119,5 +119,6 @@ int main(int argc, char** argv) {
              ok;
     }
     ok = Icon(64).save(dir + QStringLiteral("/icons/vellamy-oracle.ico"), "ICO") && ok;
+    ok = ReadingIcon(64).save(dir + QStringLiteral("/icons/vellamy-reading.ico"), "ICO") && ok;
     return ok ? 0 : 1;
 }
