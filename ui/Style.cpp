@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,21 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QPalette StandardPalette(const QWidget* widget) {
+    const QPalette standard = QApplication::palette(widget);
+    QPalette fixed;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            if (colourRole == QPalette::NoRole)
+                continue;
+            fixed.setColor(group, colourRole, standard.color(group, colourRole));
+        }
+    }
+    return fixed;
 }
 
 void SetEntryColours(QWidget* widget) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 
 class QWidget;
@@ -38,6 +39,9 @@ void SetBackground(QWidget* widget, const QColor& colour);
 // Black text on white, for boxes and lists the user types into or picks from, whatever frame
 // they sit in.
 void SetEntryColours(QWidget* widget);
+// The application's palette for a widget's class with every colour fixed, so nothing of its
+// parent's colours reaches it.
+QPalette StandardPalette(const QWidget* widget);
 // Text colour of a label, frame caption, button or check box.
 void SetForeground(QWidget* widget, const QColor& colour);
 

@@ -285,10 +285,10 @@ QWidget* frmMain::buildResultView() {
     m_TS->setExpanding(false);
     m_TS->setDrawBase(false);
     m_TS->setGeometry(TwipsRect(30, 120, 8050, 300));
-    QPalette tabs = m_TS->palette();
-    tabs.setColor(QPalette::WindowText, colours::white);
-    tabs.setColor(QPalette::ButtonText, colours::black);
-    m_TS->setPalette(tabs);
+    // The tabs keep the platform's own colours rather than the black view's: each style paints
+    // its tab faces differently (Windows light, Fusion from the window colour), and only its own
+    // text colours are sure to read on them.
+    m_TS->setPalette(StandardPalette(m_TS));
 
     QWidget* upper = buildTrigramPanel(tr("Upper Trigram"), TwipsRect(120, 525, 3900, 2040), 4, 0,
                                        18, 0, {270, 450, 630});

@@ -93,6 +93,18 @@ private slots:
         QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
+    // The tab strip stands on the black result view but draws with the platform's colours, so
+    // its labels read on whatever tab faces the style paints (white text once vanished on the
+    // light tabs of the Windows style).
+    void tabStrip_keepsThePlatformColours() {
+        Window w;
+        auto* tabs = w.get<QTabBar>("TS");
+        const QPalette standard = QApplication::palette(tabs);
+        for (const QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            QCOMPARE(tabs->palette().color(role), standard.color(role));
+    }
+
     void hiddenControls_neverReachable() {
         Window w;
         for (const char* name : {"optSex(0)", "optSex(1)"}) {
