@@ -64,6 +64,16 @@ def answer_file_dialog(d, title, besides, path, picture):
         d.wait_gone(dialog)
 
 
+def no_maximise(d, window):
+    """Wine hands the window's Windows styles to the window manager as Motif hints: neither the
+    maximise function nor its button."""
+    hints = d.x("xprop", "-id", window, "_MOTIF_WM_HINTS")
+    check("=" in hints, "the window has no Motif hints")
+    flags, functions, decorations = (int(v, 0) for v in hints.split("=")[1].split(",")[:3])
+    check(not (flags & 1 and functions & 0x10), "the maximise function is offered")
+    check(not (flags & 2 and decorations & 0x40), "a maximise button is asked for")
+
+
 def same_picture_soon(d, window, reference, name, bottom_left_out=0):
     """A text cursor blinks: the window matches its earlier picture within a blink or two."""
     deadline = time.monotonic() + 3
@@ -109,6 +119,7 @@ class Scenario:
         d.wine("start", "C:\\" + "\\".join(SHORTCUT))
         main = d.wait_window(TITLE)
         d.screenshot(main, "windows-main")
+        no_maximise(d, main)
         type_ann_lee(d)
         d.key("Return")
         d.key("alt+g")
@@ -148,6 +159,8 @@ class Scenario:
         d.key("alt+F4")
         exit_screen = d.wait_window(TITLE, [main])
         check(d.windows(TITLE) == [exit_screen], "the exit screen is not the only window")
+        check("_NET_WM_STATE_ABOVE" in d.x("xprop", "-id", exit_screen, "_NET_WM_STATE"),
+              "the exit screen does not stay above other windows")
         d.screenshot(exit_screen, "windows-exit")
         d.key("alt+F4")
         d.wait_gone(exit_screen)
