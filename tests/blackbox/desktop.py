@@ -9,31 +9,10 @@ import subprocess
 import tempfile
 import time
 
+from common import Failure, run, wait_until
+
 TITLE = "Tarn Vellamy Oracle v1.0"
 MESSAGE_TITLE = "Tarn Vellamy Oracle"
-
-
-class Failure(Exception):
-    pass
-
-
-def run(*args, check=True):
-    result = subprocess.run(args, capture_output=True, text=True)
-    if check and result.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
-    return result.stdout
-
-
-def wait_until(what, probe, timeout=15.0):
-    """Polls probe until it returns something true; a window or file appears asynchronously."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 class Desktop:

@@ -6,35 +6,14 @@ import re
 import tempfile
 import time
 
-from desktop import MESSAGE_TITLE, TITLE, Failure, Home, Program, run, wait_until
+from common import Failure, check, run, shift, type_ann_lee, wait_until
+from desktop import MESSAGE_TITLE, TITLE, Home, Program
 
 ABOUT_SIZE = (477, 205)
 EXIT_SCREEN_SIZE = (741, 315)
 # Ann Lee, born 15 March 1982: name reading 6 5 3, birth-date reading 1 7 2, each digit's code
 # raised by 3 and every line ended by CR LF.
 ANN_LEE_FILE = b"9\r\n8\r\n6\r\n4\r\n:\r\n5\r\n"
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def shift(text, offset):
-    return "".join(chr(ord(c) + offset) for c in text)
-
-
-def type_ann_lee(d):
-    """The entry view from the first name on: names, then day, month and year by arrow keys."""
-    d.type("Ann")
-    d.key("Tab")
-    d.type("Lee")
-    d.key("Tab")
-    d.key(*["Down"] * 14)  # day 15
-    d.key("Tab")
-    d.key("Down", "Down")  # March
-    d.key("Tab")
-    d.key(*["Down"] * 82)  # 1982
 
 
 def answer_file_dialog(d, program, title, path):

@@ -2,12 +2,17 @@
 
 Usage: run.py INSTALLER EVIDENCE_FOLDER"""
 
+import os
 import signal
 import sys
 import traceback
 
+# The helpers shared with the Linux black-box scenarios.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
+
 from scenarios import Scenario
-from wine import Failure, WineDesktop
+from common import Failure
+from wine import WineDesktop
 
 
 def main():

@@ -5,7 +5,7 @@ import datetime
 import os
 import time
 
-from wine import Failure, wait_until
+from common import Failure, check, shift, type_ann_lee, wait_until
 
 TITLE = "Tarn Vellamy Oracle v1.0"
 MESSAGE_TITLE = "Tarn Vellamy Oracle"
@@ -21,34 +21,12 @@ SAVED = "C:\\readings\\ann-lee.vmy"
 BANNER_HEIGHT = 50
 
 
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def shift(text, offset):
-    return "".join(chr(ord(c) + offset) for c in text)
-
-
 def decode_reading(data):
     """The six numbers of a reading file: decimal text raised by 3, each line ended by CR LF."""
     check(len(data) == 18, f"the saved reading is {len(data)} bytes, not 18")
     lines = data.split(b"\r\n")
     check(len(lines) == 7 and lines[-1] == b"", f"the saved reading's lines are {lines}")
     return [int(shift(line.decode("ascii"), -3)) for line in lines[:-1]]
-
-
-def type_ann_lee(d):
-    """The entry view from the first name on: names, then day, month and year by arrow keys."""
-    d.type("Ann")
-    d.key("Tab")
-    d.type("Lee")
-    d.key("Tab")
-    d.key(*["Down"] * 14)  # day 15
-    d.key("Tab")
-    d.key("Down", "Down")  # March
-    d.key("Tab")
-    d.key(*["Down"] * 82)  # 1982
 
 
 def answer_file_dialog(d, title, besides, path, picture):

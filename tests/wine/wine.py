@@ -8,28 +8,7 @@ import subprocess
 import tempfile
 import time
 
-
-class Failure(Exception):
-    pass
-
-
-def run(*args, check=True, env=None, timeout=60):
-    result = subprocess.run(args, capture_output=True, text=True, env=env, timeout=timeout)
-    if check and result.returncode != 0:
-        raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
-    return result.stdout
-
-
-def wait_until(what, probe, timeout=30.0):
-    """Polls probe until it returns something true: windows and files appear asynchronously."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.1)
+from common import Failure, run, wait_until
 
 
 class WineDesktop:
