@@ -8,7 +8,7 @@ import sys
 import traceback
 
 # The helpers shared with the Linux black-box scenarios.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "blackbox"))
 
 from scenarios import Scenario
 from common import Failure
