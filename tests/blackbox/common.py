@@ -1,6 +1,7 @@
 """What the scenarios on an X server share, whichever build they drive: running the X tools,
 waiting for what appears asynchronously, and typing Ann Lee's reading into the entry view."""
 
+import os
 import subprocess
 import time
 
@@ -49,3 +50,24 @@ def type_ann_lee(d):
     d.key("Down", "Down")  # March
     d.key("Tab")
     d.key(*["Down"] * 82)  # 1982
+
+
+def start_x(environment):
+    """Starts Xvfb on a free display and openbox on it. environment(display) gives the
+    environment for that display; returns the two processes and the display's name."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as announced:
+        number = announced.readline().strip()
+    if not number:
+        xvfb.kill()
+        raise Failure("Xvfb did not start")
+    display = f":{number}"
+    wm = subprocess.Popen(["openbox", "--sm-disable"], env=environment(display),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_until("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
+               run("xprop", "-root", check=False, env=environment(display)))
+    return xvfb, wm, display

@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from common import Failure, run, wait_until
+from common import Failure, run, start_x, wait_until
 
 TITLE = "Tarn Vellamy Oracle v1.0"
 MESSAGE_TITLE = "Tarn Vellamy Oracle"
@@ -21,21 +21,11 @@ class Desktop:
     def __init__(self, evidence):
         self.evidence = evidence
         os.makedirs(evidence, exist_ok=True)
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as display:
-            number = display.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.display = f":{number}"
+        def environment(display):
+            return dict(os.environ, DISPLAY=display)
+
+        self.xvfb, self.wm, self.display = start_x(environment)
         os.environ["DISPLAY"] = self.display
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        wait_until("the window manager",
-                   lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", check=False))
 
     def close(self):
         for process in (self.wm, self.xvfb):

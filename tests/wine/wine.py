@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-from common import Failure, run, wait_until
+from common import Failure, run, start_x, wait_until
 
 
 class WineDesktop:
@@ -41,20 +41,11 @@ class WineDesktop:
             raise
 
     def _start_x(self):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as display:
-            number = display.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        self.display = f":{number}"
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment(),
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("the window manager", lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                   run("xprop", "-root", check=False, env=self.environment()))
+        def environment(display):
+            self.display = display
+            return self.environment()
+
+        self.xvfb, self.wm, self.display = start_x(environment)
 
     def environment(self):
         env = {key: value for key, value in os.environ.items()
