@@ -77,9 +77,11 @@ class Desktop:
 
 class Home:
     """A throw-away home, settings and runtime folder, and a browser stand-in that notes the
-    pages it is asked to open."""
+    pages it is asked to open. Used in a with statement, it ends every program started in it and
+    removes itself at the end."""
 
     def __init__(self):
+        self.programs = []
         self.root = tempfile.mkdtemp(prefix="vellamy-blackbox-")
         self.home = os.path.join(self.root, "home")
         self.runtime = os.path.join(self.root, "runtime")
@@ -109,7 +111,17 @@ class Home:
                    PATH=self.bin + os.pathsep + os.environ.get("PATH", ""))
         return env
 
-    def remove(self):
+    def start(self, desktop, executable, args=(), argv0=None):
+        program = Program(desktop, self, executable, args, argv0)
+        self.programs.append(program)
+        return program
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        for program in self.programs:
+            program.kill()
         shutil.rmtree(self.root, ignore_errors=True)
 
 
@@ -170,4 +182,5 @@ class Program:
         if self.running():
             os.killpg(self.process.pid, signal.SIGKILL)
             self.process.wait()
-        self.log.close()
+        if not self.log.closed:
+            self.log.close()

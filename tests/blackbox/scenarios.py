@@ -7,7 +7,7 @@ import tempfile
 import time
 
 from common import Failure, check, run, shift, type_ann_lee, wait_until
-from desktop import MESSAGE_TITLE, TITLE, Home, Program
+from desktop import MESSAGE_TITLE, TITLE, Home
 
 ABOUT_SIZE = (477, 205)
 EXIT_SCREEN_SIZE = (741, 315)
@@ -58,11 +58,10 @@ def same_picture_soon(d, window, reference, name):
 
 def whole_reading_by_keyboard(d, executable):
     """A reading typed with the keys alone, saved and opened through the real file dialogs."""
-    home = Home()
-    folder = tempfile.mkdtemp(dir=home.root)
-    saved = os.path.join(folder, "ann-lee.vmy")
-    program = Program(d, home, executable)
-    try:
+    with Home() as home:
+        folder = tempfile.mkdtemp(dir=home.root)
+        saved = os.path.join(folder, "ann-lee.vmy")
+        program = home.start(d, executable)
         main = program.wait_window(TITLE)
         d.screenshot(main, "entry-view")
         # The focus starts in the first name box: Return there opens no web page.
@@ -84,16 +83,12 @@ def whole_reading_by_keyboard(d, executable):
         answer_file_dialog(d, program, "Select the source file", saved)
         same_picture_soon(d, main, cast, "reading-opened")
         check(home.pages() == [], f"a web page was opened: {home.pages()}")
-    finally:
-        program.kill()
-        home.remove()
 
 
 def access_keys_menus_and_exit_screen(d, executable):
     """Alt+D, Alt+H with About, Alt+F with Exit, then the exit screen's Alt+N and Alt+X."""
-    home = Home()
-    program = Program(d, home, executable)
-    try:
+    with Home() as home:
+        program = home.start(d, executable)
         main = program.wait_window(TITLE)
         # Back from the first name box to the forum banner: it shows the focus, and Enter opens it.
         plain = d.screenshot(main, "banner-without-focus")
@@ -124,17 +119,13 @@ def access_keys_menus_and_exit_screen(d, executable):
         wait_until("the exit screen to be active again", lambda: d.active_window() == exit_screen)
         d.key("alt+x")
         check(program.wait_exit() == 0, "the program ended with a failure status")
-    finally:
-        program.kill()
-        home.remove()
 
 
 def closing_by_alt_f4(d, executable):
     """Alt+F4 on the main window leads to the exit screen, which stays above others, appears
     centred where it stays, and ends the program when it closes."""
-    home = Home()
-    program = Program(d, home, executable)
-    try:
+    with Home() as home:
+        program = home.start(d, executable)
         main = program.wait_window(TITLE)
         stays_put(d, main)
         d.key("alt+F4")
@@ -147,16 +138,12 @@ def closing_by_alt_f4(d, executable):
         d.screenshot(exit_screen, "exit-screen")
         d.key("alt+F4")
         check(program.wait_exit() == 0, "the program ended with a failure status")
-    finally:
-        program.kill()
-        home.remove()
 
 
 def main_window_hints(d, executable):
     """The window manager is told: no maximise button, and a size that cannot change."""
-    home = Home()
-    program = Program(d, home, executable)
-    try:
+    with Home() as home:
+        program = home.start(d, executable)
         main = program.wait_window(TITLE)
         motif = d.property(main, "_MOTIF_WM_HINTS")
         values = [int(v, 0) for v in motif.split("=")[1].split(",")]
@@ -171,21 +158,16 @@ def main_window_hints(d, executable):
         allowed = d.property(main, "_NET_WM_ALLOWED_ACTIONS")
         check("MAXIMIZE" not in allowed and "RESIZE" not in allowed,
               f"the window manager still allows: {allowed.strip()}")
-    finally:
-        program.kill()
-        home.remove()
 
 
 def second_start(d, executable):
     """A second start says so and ends; the first goes on untouched."""
-    home = Home()
-    first = Program(d, home, executable)
-    second = None
-    try:
+    with Home() as home:
+        first = home.start(d, executable)
         main = first.wait_window(TITLE)
         d.type("Ann")
         before = d.screenshot(main, "first-instance")
-        second = Program(d, home, executable)
+        second = home.start(d, executable)
         message = second.wait_window(MESSAGE_TITLE)
         d.screenshot(message, "second-start-message")
         check(second.windows() == [message], "the second start showed more than its message")
@@ -193,35 +175,25 @@ def second_start(d, executable):
         check(second.wait_exit() == 0, "the second start ended with a failure status")
         check(first.running() and first.windows() == [main], "the first instance was disturbed")
         same_picture_soon(d, main, before, "first-instance-after")
-    finally:
-        if second:
-            second.kill()
-        first.kill()
-        home.remove()
 
 
 def start_after_kill(d, executable):
     """A killed instance leaves its lock behind; the next start takes it over."""
-    home = Home()
-    program = Program(d, home, executable)
-    try:
+    with Home() as home:
+        program = home.start(d, executable)
         program.wait_window(TITLE)
         program.kill()
-        program = Program(d, home, executable)
+        program = home.start(d, executable)
         main = program.wait_window(TITLE)
         time.sleep(0.5)
         check(program.windows() == [main], "the start after a kill showed a message")
-    finally:
-        program.kill()
-        home.remove()
 
 
 def update_question_after_twenty_days(d, executable):
     """Twenty days after the last reminder the question comes before the main window; No opens
     nothing and starts the count again."""
-    home = Home()
-    program = Program(d, home, executable)
-    try:
+    with Home() as home:
+        program = home.start(d, executable)
         program.wait_window(TITLE)
         program.kill()
         key = shift("Duration", 3)
@@ -233,7 +205,7 @@ def update_question_after_twenty_days(d, executable):
         with open(home.settings_file, "w") as settings:
             settings.write(text.replace(stored.group(0), f'{key}="{earlier}"'))
 
-        program = Program(d, home, executable)
+        program = home.start(d, executable)
         question = program.wait_window(MESSAGE_TITLE)
         d.screenshot(question, "update-question")
         check(program.windows() == [question], "the main window came before the question")
@@ -243,40 +215,30 @@ def update_question_after_twenty_days(d, executable):
         stored = re.search(rf'^{key}="?([^"\n]*)"?$', open(home.settings_file).read(), re.M)
         check(stored and shift(stored.group(1), -3) == today.isoformat(),
               "the reminder date was not set to today")
-    finally:
-        program.kill()
-        home.remove()
 
 
 def setting_follows_the_executable(d, executable):
     """Started through a link or under another name, the program keeps its one settings file."""
-    home = Home()
-    link = os.path.join(home.bin, "oracle-link")
-    os.symlink(executable, link)
-    program = None
-    try:
+    with Home() as home:
+        link = os.path.join(home.bin, "oracle-link")
+        os.symlink(executable, link)
         for path, name in ((link, link), (executable, "another-name")):
-            program = Program(d, home, path, argv0=name)
+            program = home.start(d, path, argv0=name)
             program.wait_window(TITLE)
             program.kill()
             folder = os.path.dirname(home.settings_file)
             check(os.listdir(folder) == ["vellamy-oracle.conf"],
                   f"started as {name}, the settings are {os.listdir(folder)}")
-    finally:
-        if program:
-            program.kill()
-        home.remove()
 
 
 def reading_file_given_at_start(d, executable):
     """Started with a reading file, as a file manager starts it, the program shows that reading
     exactly as casting it does."""
-    home = Home()
-    saved = os.path.join(home.root, "ann-lee.vmy")
-    with open(saved, "wb") as file:
-        file.write(ANN_LEE_FILE)
-    program = Program(d, home, executable, args=[saved])
-    try:
+    with Home() as home:
+        saved = os.path.join(home.root, "ann-lee.vmy")
+        with open(saved, "wb") as file:
+            file.write(ANN_LEE_FILE)
+        program = home.start(d, executable, args=[saved])
         main = program.wait_window(TITLE)
         # A key press turns on the focus marker, as typing the reading below does.
         d.key("Tab", "shift+Tab")
@@ -288,9 +250,6 @@ def reading_file_given_at_start(d, executable):
         type_ann_lee(d)
         d.key("alt+g")
         same_picture_soon(d, main, opened, "reading-cast-after-argument")
-    finally:
-        program.kill()
-        home.remove()
 
 
 SCENARIOS = [
