@@ -1,6 +1,7 @@
 // The real start-up sequence (single-instance lock, seeding, update reminder, main window,
-// promotion label) with the settings and the lock in a temporary folder and no update question
-// due; ends at the main window's first paint.
+// promotion label) with no update question due; ends at the main window's first paint.
+// scripts/bench names a folder in VELLAMY_BENCH_FOLDER: its warm-up start writes the settings
+// there, so the timed starts only read them, as a person's start reads what earlier runs left.
 
 #include "StartupProbe.h"
 #include "platform/QtDesktop.h"
@@ -9,19 +10,28 @@
 #include "ui/frmMain.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QTemporaryDir dir;
-    const QString settings = dir.filePath(QStringLiteral("settings.ini"));
-    platform::QtDesktop desktop({settings, dir.path()});
+    QTemporaryDir scratch;
+    const QString folder = qEnvironmentVariable("VELLAMY_BENCH_FOLDER", scratch.path());
+    // The probe ends the process at once, lock and all, so each start takes its lock in a folder
+    // of its own, as after a clean end.
+    QTemporaryDir lockFolder(QDir(folder).filePath(QStringLiteral("lock-XXXXXX")));
+    const QString settings = QDir(folder).filePath(QStringLiteral("settings.ini"));
+    const bool written = QFileInfo::exists(settings);
+    platform::QtDesktop desktop({settings, lockFolder.path()});
     const QString name = QCoreApplication::applicationName();
-    desktop.writeSetting(name, QStringLiteral("Settings"), modHelp::ReminderKey(),
-                         modHelp::ReminderValue(QDate::currentDate()));
-    desktop.flushSettings();
+    if (!written) {
+        desktop.writeSetting(name, QStringLiteral("Settings"), modHelp::ReminderKey(),
+                             modHelp::ReminderValue(QDate::currentDate()));
+        desktop.flushSettings();
+    }
 
     FirstPaintProbe probe;
     shell::Program program(desktop, name, [](int status) { std::exit(status); });

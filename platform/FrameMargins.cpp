@@ -62,9 +62,11 @@ std::optional<QMargins> AskWindowManager(QWindow* window, xcb_connection_t* conn
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    // The window manager answers by setting the property; it normally has within a round trip
-    // or two, and a window manager that never does costs the start a fifth of a second.
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    // The window manager answers by setting the property, normally within a millisecond or two,
+    // so it is asked often; one that never answers costs the start a fifth of a second.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(200);
+    while (Clock::now() < deadline) {
         const std::vector<std::uint32_t> values =
             Values(connection, id, extents, XCB_ATOM_CARDINAL);
         if (values.size() == 4) {
@@ -75,7 +77,7 @@ std::optional<QMargins> AskWindowManager(QWindow* window, xcb_connection_t* conn
             return QMargins(scaled(values[0]), scaled(values[2]), scaled(values[1]),
                             scaled(values[3]));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     return std::nullopt;
 }

@@ -70,6 +70,9 @@ void Program::Start(const QStringList& arguments) {
 }
 
 void Program::showMainWindow() {
+    // The menu bar is part of the window's fixed layout, so it stays in the window on desktops
+    // with a global menu too; asking the session bus for one would also hold up every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_main = std::make_unique<ui::frmMain>(m_desktop, modHelp::PageAddress(modHelp::HomePage),
                                            m_applicationName);
     connect(m_main.get(), &ui::frmMain::pageRequested, this, &Program::openPage);

@@ -13,6 +13,19 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// A label that takes the focus lays its text out as a whole text document, from its polish and
+// from each focus on, to offer selection and links inside the text; a link's text is one plain
+// paragraph that nothing selects, so it keeps the plain label's drawing, which looks the same.
+bool LinkLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
