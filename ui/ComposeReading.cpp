@@ -58,6 +58,20 @@ void Insert(QTextCursor& cursor, const QString& text, const QColor& colour, bool
     cursor.insertText(text, format);
 }
 
+// Replaces a box's text with what `write` puts at the cursor, in one edit so that it is laid
+// out once. The box keeps its scroll bar meanwhile: otherwise the bar comes and goes as the text
+// grows, and every change of the text's width lays the whole text out again.
+template <typename Write> void Rewrite(QTextEdit* box, Write write) {
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->clear();
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    write(cursor);
+    cursor.endEditBlock();
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->moveCursor(QTextCursor::Start);
+}
+
 void ShowPicture(const ReadingControls& controls, int index, char digit) {
     if (QLabel* picture = controls.picLine[static_cast<std::size_t>(index)]) {
         picture->setPixmap(controls.IMG != nullptr ? controls.IMG->pictureOf(digit) : QPixmap());
@@ -88,29 +102,27 @@ void ComposeReading(const ReadingControls& controls, const std::int16_t& upper,
     ShowTrigram(controls, lowerRow, ReadingControls::lowerValues, ReadingControls::lowerName);
 
     if (QTextEdit* box = controls.RTB[ReadingControls::hexagramText]) {
-        box->clear();
-        QTextCursor cursor(box->document());
-        const QColor& heading = ui::colours::lightCyan;
-        const QColor& value = ui::colours::white;
-        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Name")) + kLineBreak, heading,
-               true);
-        Insert(cursor, name + kLineBreak + kLineBreak, value, false);
-        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Hexagram Number")) + kLineBreak,
-               heading, true);
-        Insert(cursor, number + kLineBreak + kLineBreak, value, false);
-        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Judgement")) + kLineBreak,
-               heading, true);
-        Insert(cursor, judgement + kLineBreak + kLineBreak, value, false);
-        Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Image")) + kLineBreak, heading,
-               true);
-        Insert(cursor, image + kLineBreak, value, false);
-        box->moveCursor(QTextCursor::Start);
+        Rewrite(box, [&](QTextCursor& cursor) {
+            const QColor& heading = ui::colours::lightCyan;
+            const QColor& value = ui::colours::white;
+            Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Name")) + kLineBreak,
+                   heading, true);
+            Insert(cursor, name + kLineBreak + kLineBreak, value, false);
+            Insert(cursor,
+                   Heading(QT_TRANSLATE_NOOP("ComposeReading", "Hexagram Number")) + kLineBreak,
+                   heading, true);
+            Insert(cursor, number + kLineBreak + kLineBreak, value, false);
+            Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Judgement")) + kLineBreak,
+                   heading, true);
+            Insert(cursor, judgement + kLineBreak + kLineBreak, value, false);
+            Insert(cursor, Heading(QT_TRANSLATE_NOOP("ComposeReading", "Image")) + kLineBreak,
+                   heading, true);
+            Insert(cursor, image + kLineBreak, value, false);
+        });
     }
     if (QTextEdit* box = controls.RTB[ReadingControls::changingLineText]) {
-        box->clear();
-        QTextCursor cursor(box->document());
-        Insert(cursor, lineText, ui::colours::white, false);
-        box->moveCursor(QTextCursor::Start);
+        Rewrite(box,
+                [&](QTextCursor& cursor) { Insert(cursor, lineText, ui::colours::white, false); });
     }
 
     // Without a hexagram each trigram still draws its own three lines where it is in range, and
