@@ -14,12 +14,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QTemporaryDir scratch;
-    const QString folder = qEnvironmentVariable("VELLAMY_BENCH_FOLDER", scratch.path());
+    std::optional<QTemporaryDir> scratch;
+    QString folder = qEnvironmentVariable("VELLAMY_BENCH_FOLDER");
+    if (folder.isEmpty())
+        folder = scratch.emplace().path();
     // The probe ends the process at once, lock and all, so each start takes its lock in a folder
     // of its own, as after a clean end.
     QTemporaryDir lockFolder(QDir(folder).filePath(QStringLiteral("lock-XXXXXX")));

@@ -62,13 +62,14 @@ void Insert(QTextCursor& cursor, const QString& text, const QColor& colour, bool
 // out once. The box keeps its scroll bar meanwhile: otherwise the bar comes and goes as the text
 // grows, and every change of the text's width lays the whole text out again.
 template <typename Write> void Rewrite(QTextEdit* box, Write write) {
+    const Qt::ScrollBarPolicy policy = box->verticalScrollBarPolicy();
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->clear();
     QTextCursor cursor(box->document());
     cursor.beginEditBlock();
     write(cursor);
     cursor.endEditBlock();
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setVerticalScrollBarPolicy(policy);
     box->moveCursor(QTextCursor::Start);
 }
 

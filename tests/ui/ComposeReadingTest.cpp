@@ -173,6 +173,9 @@ private slots:
         QCOMPARE(r.lines(6, 6), pictures);
         QCOMPARE(r.lines(12, 6), pictures); // nothing reversed
         QVERIFY(r.c.RTB[1]->toPlainText().isEmpty());
+        // The scroll bar held while the text is written shows again only where the text overflows.
+        for (const QTextEdit* box : r.c.RTB)
+            QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         if (!hexagram) {
             QCOMPARE(r.c.RTB[0]->toPlainText(),
                      QStringLiteral("Name\n\n\nHexagram Number\n\n\nJudgement\n\n\nImage\n\n"));
