@@ -1,5 +1,8 @@
 #include "Resources.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterResources() {
     Q_INIT_RESOURCE(resources);
@@ -15,11 +18,17 @@ void Load() {
 QIcon ProgramIcon() {
     Load();
     QIcon icon;
-    // Qt decodes every file it is given to check its size, and on X11 hands every size to the
-    // window manager at once; window icons are drawn small, and the desktop takes its large
-    // icons from the installed theme, so the window carries sizes up to 64 only.
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/vellamy-oracle-%1.png").arg(size), QSize(size, size));
+    // Window icons are drawn small, and on X11 every size is handed to the window manager at
+    // once; desktops take their large icons from the installed theme, so the window carries
+    // sizes up to 64 only. Each file is read as the PNG it is rather than offered to every
+    // installed image plug-in first.
+    for (const int size : {16, 32, 48, 64}) {
+        QImageReader reader(QStringLiteral(":/icons/vellamy-oracle-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

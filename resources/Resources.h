@@ -7,7 +7,7 @@ namespace resources {
 // Registers the compiled-in pictures (":/images/...", ":/icons/...") with Qt; cheap to repeat.
 void Load();
 
-// The program's icon in all its sizes; each is decoded only when a size is asked for.
+// The program's window icon, in the sizes a window manager draws it at (16 to 64 pixels).
 QIcon ProgramIcon();
 
 } // namespace resources

@@ -76,6 +76,17 @@ private slots:
         QVERIFY(w.form.windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 
+    // The window icon carries each size it is built with: one whose file is missing drops out
+    // without a word.
+    void windowIcon_carriesEachSmallSize() {
+        Window w;
+        const QIcon icon = w.form.windowIcon();
+        const QList<QSize> sizes{{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const QSize& size : sizes)
+            QCOMPARE(icon.pixmap(size).size(), size);
+    }
+
     // The tab strip stands on the black result view but draws with the platform's colours, so
     // its labels read on whatever tab faces the style paints (white text once vanished on the
     // light tabs of the Windows style).
