@@ -84,7 +84,8 @@ private:
     QWidget* buildResultView();
     struct TrigramPanel;
     struct LinesPanel;
-    QGroupBox* buildTrigramPanel(const TrigramPanel& panel);
+    using CaptionSizes = std::array<QSize, 9>;
+    QGroupBox* buildTrigramPanel(const TrigramPanel& panel, CaptionSizes& captionSizes);
     QGroupBox* buildLinesPanel(const LinesPanel& panel);
     void buildForumBanner(QWidget* client, const QString& forumAddress);
     void buildPromotionStrip(QWidget* client);

@@ -2,6 +2,7 @@
 // handlers.
 
 #include "AccessKeys.h"
+#include "DropDownList.h"
 #include "Frame.h"
 #include "LinkLabel.h"
 #include "Style.h"
@@ -26,15 +27,19 @@ QString Indexed(const char* name, int index) {
     return QLatin1String(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+// size: the label's size where it is already known, else it is measured from its text.
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QPoint& at,
-                 const QColor& colour, bool bold) {
+                 const QColor& colour, bool bold, const QSize& size = QSize()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(VerdanaFont(8.25, bold));
     SetForeground(label, colour);
     label->move(at);
-    label->adjustSize();
+    if (size.isValid())
+        label->resize(size);
+    else
+        label->adjustSize();
     return label;
 }
 
@@ -54,7 +59,7 @@ FrameLook PanelLook(const QColor& caption) {
 
 QComboBox* AddList(QWidget* parent, const char* name, const QStringList& entries,
                    const QRect& place) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setObjectName(QLatin1String(name));
     list->addItems(entries);
     list->setFont(VerdanaFont(8.25));
@@ -233,7 +238,7 @@ struct frmMain::LinesPanel {
     int box;           // in RTB
 };
 
-QGroupBox* frmMain::buildTrigramPanel(const TrigramPanel& p) {
+QGroupBox* frmMain::buildTrigramPanel(const TrigramPanel& p, CaptionSizes& captionSizes) {
     const QString& caption = p.caption;
     QGroupBox* panel =
         AddFrame(m_fraResult, p.objectName, caption, p.place, PanelLook(colours::caption));
@@ -242,8 +247,9 @@ QGroupBox* frmMain::buildTrigramPanel(const TrigramPanel& p) {
                                 tr("Five Ghosts"),  tr("Six Killings"), tr("Total Loss")};
     for (std::size_t row = 0; row < p.captionLabels.size(); ++row) {
         const int top = Px(240 + 195 * static_cast<int>(row));
-        AddLabel(panel, Indexed("lblLabel", p.captionLabels[row]), captions[row], {Px(120), top},
-                 colours::lightGrey, true);
+        QLabel* label = AddLabel(panel, Indexed("lblLabel", p.captionLabels[row]), captions[row],
+                                 {Px(120), top}, colours::lightGrey, true, captionSizes[row]);
+        captionSizes[row] = label->size();
         const int index = p.firstValue + static_cast<int>(row);
         QLabel* value = AddLabel(panel, Indexed("lblResult", index), QString(), {Px(1560), top},
                                  colours::white, false);
@@ -316,7 +322,9 @@ QWidget* frmMain::buildResultView() {
     m_TS->setPalette(StandardPalette(m_TS));
 
     using Controls = modVellamyDivination::ReadingControls;
-    // The upper panel's captions skip lblLabel(5), which the window never had.
+    // The upper panel's captions skip lblLabel(5), which the window never had. Both panels show
+    // the same captions in the same font, so the lower one takes the sizes the upper one measured.
+    CaptionSizes captionSizes;
     QWidget* upper = buildTrigramPanel({"fraTrigram_Upper",
                                         tr("Upper Trigram"),
                                         TwipsRect(120, 525, 3900, 2040),
@@ -324,7 +332,8 @@ QWidget* frmMain::buildResultView() {
                                         Controls::upperValues,
                                         Controls::upperName,
                                         Controls::upperLines,
-                                        {270, 450, 630}});
+                                        {270, 450, 630}},
+                                       captionSizes);
     QWidget* lower = buildTrigramPanel({"fraTrigram_Lower",
                                         tr("Lower Trigram"),
                                         TwipsRect(120, 2565, 3900, 2040),
@@ -332,7 +341,8 @@ QWidget* frmMain::buildResultView() {
                                         Controls::lowerValues,
                                         Controls::lowerName,
                                         Controls::lowerLines,
-                                        {270, 465, 660}});
+                                        {270, 465, 660}},
+                                       captionSizes);
     QWidget* hexagram =
         buildLinesPanel({"fraHexagram", tr("Hexagram"), TwipsRect(4080, 525, 3900, 1800),
                          tr("Hexagram"), Controls::hexagramLines, Controls::hexagramText});

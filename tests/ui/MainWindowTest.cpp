@@ -5,6 +5,7 @@
 #include "ui/ImageList.h"
 #include "ui/frmMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -85,6 +86,36 @@ private slots:
         QCOMPARE(icon.availableSizes(), sizes);
         for (const QSize& size : sizes)
             QCOMPARE(icon.pixmap(size).size(), size);
+    }
+
+    // Each date list opens in its own font and at the size a plain list of the same entries,
+    // font and place has, though its popup is only built when first opened.
+    void dateLists_openLikePlainLists_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"cboDate", "cboMonth", "cboYear"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void dateLists_openLikePlainLists() {
+        QFETCH(QString, name);
+        Window w;
+        auto* list = w.get<QComboBox>(qPrintable(name));
+        QComboBox plain(list->parentWidget());
+        for (int i = 0; i < list->count(); ++i)
+            plain.addItem(list->itemText(i));
+        plain.setFont(list->font());
+        plain.setGeometry(list->geometry());
+        plain.show();
+        QCOMPARE(list->sizeHint(), plain.sizeHint());
+
+        list->showPopup();
+        plain.showPopup();
+        QTRY_VERIFY(list->view()->isVisible() && plain.view()->isVisible());
+        QCOMPARE(list->view()->font(), list->font());
+        QCOMPARE(list->view()->window()->size(), plain.view()->window()->size());
+        QCOMPARE(list->view()->visualRect(list->model()->index(1, 0)),
+                 plain.view()->visualRect(plain.model()->index(1, 0)));
+        list->hidePopup();
+        plain.hidePopup();
     }
 
     // The tab strip stands on the black result view but draws with the platform's colours, so
