@@ -444,8 +444,40 @@ def hexagram_library_by_keyboard(d, executable):
         check(chosen == ["48  The Well"], f"the list has {chosen} chosen")
 
 
+def date_picked_from_the_opened_lists(d, executable):
+    """Day, month and year each picked from its list opened with Alt+Down: the list opens over
+    the window, takes the arrow keys and Return, and what was picked casts Ann Lee's reading."""
+    with Home() as home:
+        folder = tempfile.mkdtemp(dir=home.root)
+        saved = os.path.join(folder, "ann-lee.vmy")
+        program = home.start(d, executable)
+        program.wait_window(TITLE)
+        d.type("Ann")
+        d.key("Tab")
+        d.type("Lee")
+        d.key("Tab")
+        # The whole screen, since an open list is a window of its own over the main one.
+        for name, steps in (("day", 14), ("month", 2), ("year", 82)):
+            closed = d.screenshot("root", f"{name}-list-closed")
+            d.key("alt+Down")
+            wait_until(f"the {name} list open over the window", lambda: not d.same_picture(
+                d.screenshot("root", f"{name}-list-open"), closed))
+            d.key(*["Down"] * steps, "Return", "Tab")
+        picked = d.screenshot("root", "dates-picked")
+        # A button's access key clicks it a moment later; Save is there once the reading shows.
+        d.key("alt+g")
+        wait_until("the reading cast", lambda: not d.same_picture(
+            d.screenshot("root", "picked-reading-cast"), picked))
+        d.key("alt+s")
+        answer_file_dialog(d, program, MESSAGE_TITLE, saved)
+        wait_until("the saved file", lambda: os.path.exists(saved))
+        with open(saved, "rb") as file:
+            check(file.read() == ANN_LEE_FILE, "the reading saved is not Ann Lee's of 15 March 1982")
+
+
 SCENARIOS = [
     whole_reading_by_keyboard,
+    date_picked_from_the_opened_lists,
     access_keys_menus_and_exit_screen,
     closing_by_alt_f4,
     main_window_hints,
