@@ -39,12 +39,17 @@ def shift(text, offset):
     return "".join(chr(ord(c) + offset) for c in text)
 
 
-def type_ann_lee(d):
-    """The entry view from the first name on: names, then day, month and year by arrow keys."""
+def type_names(d):
+    """Ann Lee's names from the first name box on, leaving the focus on the day list."""
     d.type("Ann")
     d.key("Tab")
     d.type("Lee")
     d.key("Tab")
+
+
+def type_ann_lee(d):
+    """The entry view from the first name on: names, then day, month and year by arrow keys."""
+    type_names(d)
     d.key(*["Down"] * 14)  # day 15
     d.key("Tab")
     d.key("Down", "Down")  # March

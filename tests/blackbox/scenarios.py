@@ -7,7 +7,7 @@ import shutil
 import tempfile
 import time
 
-from common import Failure, check, run, shift, type_ann_lee, wait_until
+from common import Failure, check, run, shift, type_ann_lee, type_names, wait_until
 from desktop import MESSAGE_TITLE, TITLE, AccessibilityBus, Home, accessibility_listing
 
 ABOUT_SIZE = (477, 205)
@@ -452,10 +452,7 @@ def date_picked_from_the_opened_lists(d, executable):
         saved = os.path.join(folder, "ann-lee.vmy")
         program = home.start(d, executable)
         program.wait_window(TITLE)
-        d.type("Ann")
-        d.key("Tab")
-        d.type("Lee")
-        d.key("Tab")
+        type_names(d)
         # The whole screen, since an open list is a window of its own over the main one.
         for name, steps in (("day", 14), ("month", 2), ("year", 82)):
             closed = d.screenshot("root", f"{name}-list-closed")
